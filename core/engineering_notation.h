@@ -1,0 +1,28 @@
+// Number texts with unit prefixes, and the reading of typed decimal numbers.
+// Exact and locale-free: the decimal separator is always a parameter.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ohmrix {
+
+// A double written with a fixed number of decimals (0, 1 or 2), like the
+// patterns "0", "0.0" and "0.00": no grouping, at least one integer digit.
+// Rounds the double's 18-significant-digit decimal form, a tie away from zero.
+std::string FormatFixed(double value, int decimals, char separator);
+
+// A quantity that may be large (ohms), scaled by 1000 with " K", " M", " G", " T";
+// "0,0 " for values below 1000. The caller appends the unit.
+std::string FormatWithMultiplePrefix(double value, char separator);
+
+// A quantity that may be small (amperes, watts), scaled by 1000 with " m", " u", " n", " p".
+// The caller appends the unit.
+std::string FormatWithSubmultiplePrefix(double value, char separator);
+
+// Reads a typed number: a point always counts as the separator too. Nullopt when the
+// text is not of the accepted form; throws FloatOverflowError beyond the range of a double.
+std::optional<double> ParseDecimalInput(std::string_view text, char separator);
+
+}  // namespace ohmrix

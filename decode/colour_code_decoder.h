@@ -1,0 +1,32 @@
+// Colour code to value: the meaning of each ring, the resistance and its tolerance.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/band_colour.h"
+
+namespace ohmrix {
+
+struct ColourCodeSelection {
+    BandCount bandCount = BandCount::Four;
+    std::array<int, 5> ringIndex{-1, -1, -1, -1, -1};  // item index of Ring1..Ring5, -1 for none
+};
+
+struct DecodedColourCode {
+    std::string firstRingLine;                // "Ring 1= 4"
+    std::string secondRingLine;               // "Ring 2= 7"
+    std::optional<std::string> thirdRingLine;  // 5 rings only
+    std::string multiplierLine;               // "Ring 4= x100"
+    std::string valueText;                    // "4700", "0,47"
+    double value = 0;                         // ohms
+    std::string resultText;                   // "4,7 KOhm, 5%"
+    std::array<RingBitmapId, 5> slots{};      // picture slots 1 to 5
+};
+
+// Nullopt when the selection is incomplete. separator is the locale's decimal separator.
+std::optional<DecodedColourCode> DecodeColourCode(const ColourCodeSelection& selection,
+                                                  char separator);
+
+}  // namespace ohmrix

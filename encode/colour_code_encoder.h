@@ -1,0 +1,39 @@
+// Value to colour code: the colour of each ring of a typed resistance.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "core/band_colour.h"
+
+namespace ohmrix {
+
+struct EncoderInput {
+    std::string valueText;  // text of Edit1
+    char separator = ',';   // the locale's decimal separator
+    int prefixIndex = -1;   // ComboBox1: -1 none, 0 "(nix)", 1 K, 2 M, 3 G
+    BandCount bandCount = BandCount::Four;
+    std::optional<int> toleranceIndex;  // set when CheckBox2 is ticked: ComboBox2's index, -1 to 7
+};
+
+struct RingLine {
+    std::string text;  // "4. Ring = Rot"
+    RingBitmapId bitmap = kPlainBodyBitmap;
+};
+
+struct EncodedColourCode {
+    RingLine multiplier;              // Label39, slot 4
+    RingLine firstDigit;              // Label36, slot 1
+    RingLine secondDigit;             // Label37, slot 2
+    std::optional<RingLine> thirdDigit;  // Label38, slot 3: 5 rings only
+    RingBitmapId slot3 = kPlainBodyBitmap;  // 112 with 4 rings
+    std::optional<RingLine> tolerance;   // Label40, slot 5: when a tolerance index was given
+};
+
+enum class EncoderRefusal { UnreadableValue, NotRepresentable };
+
+// Throws FloatOverflowError for a typed number beyond the range of a double.
+std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderInput& input);
+
+}  // namespace ohmrix
