@@ -14,8 +14,9 @@ namespace ohmrix {
 std::string FormatFixed(double value, int decimals, char separator);
 
 // A quantity that may be large (ohms), scaled by 1000 with " K", " M", " G", " T";
-// "0,0 " for values below 1000. The caller appends the unit.
-std::string FormatWithMultiplePrefix(double value, char separator);
+// values below 1000 keep the plain " ". decimals is 1 ("4,7 K") or 2 ("1,99 K").
+// The caller appends the unit.
+std::string FormatWithMultiplePrefix(double value, char separator, int decimals = 1);
 
 // A quantity that may be small (amperes, watts), scaled by 1000 with " m", " u", " n", " p".
 // The caller appends the unit.
