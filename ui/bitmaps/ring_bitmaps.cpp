@@ -1,0 +1,9 @@
+#include "ring_bitmaps.h"
+
+namespace ohmrix {
+
+QString RingBitmapResourcePath(int id) {
+    return QStringLiteral(":/ohmrix/bitmaps/%1.bmp").arg(id);
+}
+
+}  // namespace ohmrix
