@@ -1,0 +1,250 @@
+#include "core/engineering_notation.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "core/arithmetic_error.h"
+#include "core/decimal_form.h"
+
+namespace ohmrix {
+
+DecimalForm ToDecimalForm(double value, int significantDigits) {
+    // "-d.dddd…e+ddd"; a double needs at most 17 digits to read back, so 64 characters hold
+    // every precision up to 40.
+    std::array<char, 64> buffer{};
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    const auto [end, ec] = significantDigits > 0
+                               ? std::to_chars(first, last, value, std::chars_format::scientific,
+                                               std::min(significantDigits, 40) - 1)
+                               : std::to_chars(first, last, value, std::chars_format::scientific);
+    DecimalForm form;
+    const char* p = first;
+    if (*p == '-') {
+        form.negative = true;
+        ++p;
+    }
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.') {
+            form.digits.push_back(*p);
+        }
+    }
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, form.exponent);
+    return form;
+}
+
+void IncrementDigits(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+namespace {
+
+constexpr int kSignificantDigits = 18;
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals, char separator) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    decimals = std::max(decimals, 0);
+    const DecimalForm form = ToDecimalForm(value, kSignificantDigits);
+
+    // units: the value in units of 10^-decimals as a digit string, rounded at that place.
+    const long kept = static_cast<long>(form.exponent) + 1 + decimals;
+    std::string units;
+    if (kept >= kSignificantDigits) {
+        units = form.digits + std::string(static_cast<size_t>(kept - kSignificantDigits), '0');
+    } else if (kept >= 0) {
+        units = form.digits.substr(0, static_cast<size_t>(kept));
+        // Judged on the 18 digits alone: a 5 or more in the first dropped place goes away from
+        // zero, so an exact tie does too.
+        if (form.digits[static_cast<size_t>(kept)] >= '5') {
+            IncrementDigits(units);
+        }
+    }
+    const bool isZero = std::all_of(units.begin(), units.end(), [](char c) { return c == '0'; });
+    const size_t width = static_cast<size_t>(decimals) + 1;  // at least one integer digit
+    if (units.size() < width) {
+        units.insert(0, width - units.size(), '0');
+    }
+    if (decimals > 0) {
+        units.insert(units.end() - decimals, separator);
+    }
+    // A value that rounds to zero is written without a sign: -0.04 gives "0,0", not "-0,0".
+    return form.negative && !isZero ? "-" + units : units;
+}
+
+namespace {
+
+// Writes the scaled value with the suffix of its step count; the count never passes the
+// last row, so the loops that scale cannot run forever and a prefix is never dropped.
+std::string WithSuffix(double scaled, int steps, const std::array<const char*, 5>& suffixes,
+                       char separator, int decimals) {
+    return FormatFixed(scaled, decimals, separator) + suffixes[static_cast<size_t>(steps)];
+}
+
+constexpr int kLastStep = 4;
+
+}  // namespace
+
+std::string FormatWithMultiplePrefix(double value, char separator, int decimals) {
+    static constexpr std::array<const char*, 5> kSuffixes{" ", " K", " M", " G", " T"};
+    int steps = 0;
+    // Scaled by magnitude, so a negative value reads like its positive counterpart.
+    while (std::fabs(value) >= 1000.0 && steps < kLastStep) {
+        value /= 1000.0;
+        ++steps;
+    }
+    return WithSuffix(value, steps, kSuffixes, separator, decimals);
+}
+
+std::string FormatWithSubmultiplePrefix(double value, char separator) {
+    static constexpr std::array<const char*, 5> kSuffixes{" ", " m", " u", " n", " p"};
+    int steps = 0;
+    while (std::fabs(value) < 1.0 && steps < kLastStep) {
+        value *= 1000.0;
+        ++steps;
+    }
+    return WithSuffix(value, steps, kSuffixes, separator, 1);
+}
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads digits at pos and returns them; pos ends behind the last one.
+std::string_view TakeDigits(std::string_view text, size_t& pos) {
+    const size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos])) {
+        ++pos;
+    }
+    return text.substr(start, pos - start);
+}
+
+// Exponents beyond this cannot change the outcome: the result is infinite or zero anyway.
+constexpr std::int64_t kExponentCap = 1'000'000'000;
+
+// Beyond a double's last halfway point (767 significant digits) further digits matter only
+// through whether any of them is nonzero.
+constexpr size_t kKeptDigits = 800;
+
+}  // namespace
+
+std::optional<double> ParseDecimalInput(std::string_view text, char separator) {
+    // A point always counts as the separator, as if every "." were replaced by it first.
+    const auto isSeparator = [separator](char c) { return c == separator || c == '.'; };
+
+    size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::string_view intDigits = TakeDigits(text, pos);
+    bool hasSeparator = false;
+    std::string_view fracDigits;
+    if (pos < text.size() && isSeparator(text[pos])) {
+        hasSeparator = true;
+        ++pos;
+        fracDigits = TakeDigits(text, pos);
+    }
+    if (intDigits.empty() && !hasSeparator) {
+        return std::nullopt;
+    }
+    std::int64_t exponent = 0;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+            negativeExponent = text[pos] == '-';
+            ++pos;
+        }
+        for (const char c : TakeDigits(text, pos)) {
+            exponent = std::min(exponent * 10 + (c - '0'), kExponentCap);
+        }
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    while (pos < text.size() && text[pos] == ' ') {
+        ++pos;
+    }
+    if (pos != text.size()) {
+        return std::nullopt;
+    }
+
+    // Normalise to "d.ddd…e<n>" with the first nonzero digit in front.
+    std::string mantissa;
+    mantissa.reserve(std::min(intDigits.size() + fracDigits.size(), kKeptDigits) + 1);
+    std::int64_t firstDigitExponent = static_cast<std::int64_t>(intDigits.size()) - 1 + exponent;
+    bool nonzeroDropped = false;
+    for (const std::string_view part : {intDigits, fracDigits}) {
+        for (const char c : part) {
+            if (mantissa.empty() && c == '0') {
+                --firstDigitExponent;
+            } else if (mantissa.size() < kKeptDigits) {
+                mantissa.push_back(c);
+            } else {
+                nonzeroDropped = nonzeroDropped || c != '0';
+            }
+        }
+    }
+    const double zero = negative ? -0.0 : 0.0;
+    if (mantissa.empty() || firstDigitExponent < -400) {
+        return zero;
+    }
+    if (firstDigitExponent > 400) {
+        throw FloatOverflowError();
+    }
+    if (nonzeroDropped) {
+        mantissa.push_back('1');  // keeps "more than the digits kept" for the rounding
+    }
+    std::string normalised;
+    normalised.reserve(mantissa.size() + 16);
+    if (negative) {
+        normalised.push_back('-');
+    }
+    normalised.push_back(mantissa[0]);
+    normalised.push_back('.');
+    normalised.append(mantissa, 1);
+    normalised.push_back('e');
+    std::array<char, 24> exponentText{};
+    const auto exponentEnd =
+        std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(),
+                      firstDigitExponent)
+            .ptr;
+    normalised.append(exponentText.data(), exponentEnd);
+
+    double result = 0.0;
+    const auto [end, ec] =
+        std::from_chars(normalised.data(), normalised.data() + normalised.size(), result);
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars reports both ends of the range the same way; the exponent tells them apart.
+        if (firstDigitExponent > 0) {
+            throw FloatOverflowError();
+        }
+        return zero;
+    }
+    return result;
+}
+
+}  // namespace ohmrix

@@ -1,0 +1,159 @@
+#include "core/engineering_notation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace ohmrix {
+namespace {
+
+// Expected texts are written with a comma; each test runs with the comma and with the point.
+class FormatTest : public testing::TestWithParam<char> {
+  protected:
+    std::string WithSeparator(std::string text) const {
+        std::replace(text.begin(), text.end(), ',', GetParam());
+        return text;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, FormatTest, testing::Values(',', '.'),
+                         [](const testing::TestParamInfo<char>& info) {
+                             return info.param == ',' ? std::string("Comma") : std::string("Point");
+                         });
+
+struct FixedCase {
+    double value;
+    int decimals;
+    const char* expected;
+};
+
+TEST_P(FormatTest, FixedDecimals) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const FixedCase cases[] = {
+        // A tie goes away from zero, judged on the 18 significant digits of the double.
+        {1.25, 1, "1,3"},
+        {0.25, 1, "0,3"},
+        {0.35, 1, "0,3"},  // 0.349999999999999978
+        {0.45, 1, "0,5"},  // 0.450000000000000011
+        {0.15, 1, "0,1"},  // 0.149999999999999994
+        {2.675, 2, "2,67"},
+        {99.95, 1, "100,0"},  // 99.9500000000000028
+        {0.5, 0, "1"},
+        {2.5, 0, "3"},
+        {47.5, 0, "48"},
+        {46.5, 0, "47"},
+        // The carry adds an integer digit.
+        {9.96, 1, "10,0"},
+        {999.96, 1, "1000,0"},
+        {9.995, 2, "9,99"},  // 9.99499999999999922
+        // At least one integer digit, and decimals below the first significant digit.
+        {0.5, 1, "0,5"},
+        {0.06, 1, "0,1"},
+        {0.04, 1, "0,0"},
+        {0.0, 1, "0,0"},
+        {0.0, 0, "0"},
+        {1e-300, 2, "0,00"},
+        {1.99, 2, "1,99"},
+        {3.0, 2, "3,00"},
+        // Negative values keep their sign unless they round to zero.
+        {-1.25, 1, "-1,3"},
+        {-0.04, 1, "0,0"},
+        {-0.0, 1, "0,0"},
+        // Digits beyond the 18th are zeros.
+        {123456789.125, 2, "123456789,13"},
+        {1e20, 1, "100000000000000000000,0"},
+        {1.2345678901234567e20, 1, "123456789012345668000,0"},
+        {1e23, 0, "99999999999999991600000"},
+        // Not finite.
+        {std::numeric_limits<double>::quiet_NaN(), 1, "NAN"},
+        {kInf, 1, "INF"},
+        {-kInf, 1, "-INF"},
+    };
+    for (const FixedCase& c : cases) {
+        EXPECT_EQ(FormatFixed(c.value, c.decimals, GetParam()), WithSeparator(c.expected))
+            << c.value << " with " << c.decimals << " decimals";
+    }
+}
+
+TEST_P(FormatTest, FixedWritesEveryIntegerDigitOfTheLargestDouble) {
+    const std::string text = FormatFixed(std::numeric_limits<double>::max(), 1, GetParam());
+    EXPECT_EQ(text.size(), 309u + 2u);
+    EXPECT_EQ(text.substr(0, 18), "179769313486231571");
+    EXPECT_EQ(text.substr(18), std::string(291, '0') + GetParam() + "0");
+}
+
+enum class Prefix { Multiple, Submultiple };
+
+struct PrefixCase {
+    Prefix prefix;
+    double value;
+    const char* expected;  // the callers append the unit
+};
+
+TEST_P(FormatTest, PrefixedQuantities) {
+    const PrefixCase cases[] = {
+        {Prefix::Multiple, 470, "470,0 "},
+        {Prefix::Multiple, 4700, "4,7 K"},
+        {Prefix::Multiple, 1000, "1,0 K"},
+        {Prefix::Multiple, 2.2e6, "2,2 M"},
+        {Prefix::Multiple, 999960, "1000,0 K"},  // no second scaling after the rounding
+        {Prefix::Multiple, 0.47, "0,5 "},
+        {Prefix::Multiple, 999.94, "999,9 "},
+        {Prefix::Multiple, 999.96, "1000,0 "},
+        {Prefix::Multiple, 1.25, "1,3 "},
+        {Prefix::Multiple, 3.3e9, "3,3 G"},
+        {Prefix::Multiple, 1e12, "1,0 T"},
+        {Prefix::Multiple, 0, "0,0 "},
+        // Scaling stops at the last prefix: the prefix is never dropped.
+        {Prefix::Multiple, 1e15, "1000,0 T"},
+        {Prefix::Multiple, 4.7e18, "4700000,0 T"},
+        {Prefix::Submultiple, 0.2, "200,0 m"},
+        {Prefix::Submultiple, 10.0 / 560.0, "17,9 m"},
+        {Prefix::Submultiple, 5e-5, "50,0 u"},
+        {Prefix::Submultiple, 1, "1,0 "},
+        {Prefix::Submultiple, 2.5, "2,5 "},
+        {Prefix::Submultiple, 1.5, "1,5 "},
+        {Prefix::Submultiple, 1500, "1500,0 "},
+        {Prefix::Submultiple, 0.999, "999,0 m"},
+        {Prefix::Submultiple, 0.99999, "1000,0 m"},
+        {Prefix::Submultiple, 3.3e-9, "3,3 n"},
+        {Prefix::Submultiple, 1e-12, "1,0 p"},
+        // Scaling stops at p: small values and zero end there instead of looping.
+        {Prefix::Submultiple, 4.7e-13, "0,5 p"},
+        {Prefix::Submultiple, 1e-300, "0,0 p"},
+        {Prefix::Submultiple, 0, "0,0 p"},
+        {Prefix::Submultiple, 1e20, "100000000000000000000,0 "},
+    };
+    for (const PrefixCase& c : cases) {
+        const std::string text = c.prefix == Prefix::Multiple
+                                     ? FormatWithMultiplePrefix(c.value, GetParam())
+                                     : FormatWithSubmultiplePrefix(c.value, GetParam());
+        EXPECT_EQ(text, WithSeparator(c.expected)) << c.value;
+    }
+}
+
+TEST_P(FormatTest, MultiplePrefixWithTwoDecimals) {
+    EXPECT_EQ(FormatWithMultiplePrefix(1990, GetParam(), 2), WithSeparator("1,99 K"));
+    EXPECT_EQ(FormatWithMultiplePrefix(4.7, GetParam(), 2), WithSeparator("4,70 "));
+    EXPECT_EQ(FormatWithMultiplePrefix(999995, GetParam(), 2), WithSeparator("1000,00 K"));
+}
+
+// No caller passes these; they must give a text and return.
+TEST_P(FormatTest, NegativeAndNonFiniteValuesGiveTextWithoutHanging) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(FormatWithMultiplePrefix(-4700, GetParam()), WithSeparator("-4,7 K"));
+    EXPECT_EQ(FormatWithMultiplePrefix(-0.47, GetParam()), WithSeparator("-0,5 "));
+    EXPECT_EQ(FormatWithSubmultiplePrefix(-0.02, GetParam()), WithSeparator("-20,0 m"));
+    EXPECT_EQ(FormatWithSubmultiplePrefix(-5, GetParam()), WithSeparator("-5,0 "));
+    EXPECT_EQ(FormatWithMultiplePrefix(kInf, GetParam()), "INF T");
+    EXPECT_EQ(FormatWithMultiplePrefix(-kInf, GetParam()), "-INF T");
+    EXPECT_EQ(FormatWithMultiplePrefix(kNaN, GetParam()), "NAN ");
+    EXPECT_EQ(FormatWithSubmultiplePrefix(kInf, GetParam()), "INF ");
+    EXPECT_EQ(FormatWithSubmultiplePrefix(kNaN, GetParam()), "NAN ");
+}
+
+}  // namespace
+}  // namespace ohmrix
