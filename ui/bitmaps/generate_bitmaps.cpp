@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <numbers>
@@ -497,26 +498,29 @@ int main(int argc, char** argv) {
     constexpr Rgb8 kWhite{255, 255, 255};
     // The right end has a key of its own, so a fixed white key would give it away.
     constexpr Rgb8 kRightEndKey{255, 254, 255};
-    const Rgb8 body = ToRgb8(kBodyColour);
+    // The plain body keeps its exact colours in every bitmap, so segments and ends meet without
+    // a seam.
+    std::vector<Rgb8> body;
+    for (int row = kBodyTop; row <= kBodyBottom; ++row) body.push_back(ToRgb8(BodyAtRow(row)));
+    auto with = [&body](std::initializer_list<Rgb8> extra) {
+        std::vector<Rgb8> pinned(extra);
+        pinned.insert(pinned.end(), body.begin(), body.end());
+        return pinned;
+    };
     const Rgb8 lead{169, 173, 182};
 
     std::vector<BitmapJob> jobs;
     for (const Band& band : kBands)
-        jobs.push_back({band.id,
-                        kSegmentWidth,
-                        SegmentScene(&band, false),
-                        kWhite,
-                        {body, ToRgb8(band.colour)}});
-    jobs.push_back({112, kSegmentWidth, SegmentScene(nullptr, false), kWhite, {body}});
-    jobs.push_back({122, kSegmentWidth, SegmentScene(nullptr, true), kWhite, {body, {0, 0, 0}}});
-    jobs.push_back({120, 127, EndScene({127, 26.5, 20, 5}), kWhite, {body, lead}});
+        jobs.push_back({band.id, kSegmentWidth, SegmentScene(&band, false), kWhite,
+                        with({ToRgb8(band.colour)})});
+    jobs.push_back({112, kSegmentWidth, SegmentScene(nullptr, false), kWhite, body});
+    jobs.push_back({122, kSegmentWidth, SegmentScene(nullptr, true), kWhite, with({{0, 0, 0}})});
+    jobs.push_back({120, 127, EndScene({127, 26.5, 20, 5}), kWhite, with({lead})});
     constexpr double kRightEndWidth = 138;
     jobs.push_back(
-        {121,
-         int(kRightEndWidth),
+        {121, int(kRightEndWidth),
          Mirrored(EndScene({kRightEndWidth, 40, kRightEndWidth - 117.5, 4.5}), kRightEndWidth),
-         kRightEndKey,
-         {body, lead}});
+         kRightEndKey, with({lead})});
 
     for (const auto& job : jobs) {
         const auto path = folder / (std::to_string(job.id) + ".bmp");
