@@ -1,0 +1,131 @@
+#include "core/arithmetic_error.h"
+#include "core/engineering_notation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace ohmrix {
+namespace {
+
+// Texts are written with a comma for the locale's separator; each test runs with the comma
+// and with the point. A point in a text stays a point: it always counts as the separator.
+class ParseTest : public testing::TestWithParam<char> {
+  protected:
+    std::optional<double> Parse(std::string text) const {
+        std::replace(text.begin(), text.end(), ',', GetParam());
+        return ParseDecimalInput(text, GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, ParseTest, testing::Values(',', '.'),
+                         [](const testing::TestParamInfo<char>& info) {
+                             return info.param == ',' ? std::string("Comma") : std::string("Point");
+                         });
+
+struct ReadCase {
+    const char* text;
+    double expected;
+};
+
+TEST_P(ParseTest, AcceptedTexts) {
+    constexpr double kDenormalMin = std::numeric_limits<double>::denorm_min();
+    const ReadCase cases[] = {
+        {"12", 12},
+        {" 12 ", 12},
+        {"   12", 12},
+        {"2,0", 2},
+        {"+3", 3},
+        {"-3", -3},
+        {"1e3", 1000},
+        {"1E3", 1000},
+        {",", 0},
+        {"1.000", 1},  // never a thousands separator
+        {"1.6", 1.6},
+        {"1,6", 1.6},
+        {"3E", 3},
+        {"3e+", 3},
+        {"3E-2", 0.03},
+        {",5", 0.5},
+        {"5,", 5},
+        {"-,5", -0.5},
+        {",e5", 0},
+        {"  -1,5e+2  ", -150},
+        {"007", 7},
+        {"0,1", 0.1},
+        {"4,7", 4.7},
+        {"1,7976931348623157e308", std::numeric_limits<double>::max()},
+        // Too small for a double: a denormal or zero, never a failure.
+        {"4,9406564584124654e-324", kDenormalMin},
+        {"3e-324", kDenormalMin},
+        {"2e-324", 0},
+        {"1e-400", 0},
+        {"1e-99999999999999999999", 0},
+        {"0e99999999999999999999", 0},
+        {"0,0000000000000000000000000001e28", 1},
+    };
+    for (const ReadCase& c : cases) {
+        const std::optional<double> value = Parse(c.text);
+        ASSERT_TRUE(value.has_value()) << c.text;
+        EXPECT_EQ(*value, c.expected) << c.text;
+    }
+}
+
+TEST_P(ParseTest, RefusedTexts) {
+    const char* const cases[] = {
+        "",        " ",    "+",     "-",    "5V",  "1 000", "1,2,3", "1.2.3", "1,2.3",
+        "e5",      "E",    "\t5",   "5\t",  "5\n", "++5",   "+-5",   "5-",    "- 5",
+        "1e5,5",   "1e 5", "1e--5", "0x10", "inf", "nan",   "1_000", "5%",
+        "\u00A05",  // a no-break space is not a blank
+    };
+    for (const char* text : cases) {
+        EXPECT_EQ(Parse(text), std::nullopt) << '"' << text << '"';
+    }
+}
+
+TEST_P(ParseTest, NegativeZeroKeepsItsSign) {
+    const std::optional<double> value = Parse("-0,0");
+    ASSERT_TRUE(value.has_value());
+    EXPECT_TRUE(std::signbit(*value));
+}
+
+TEST_P(ParseTest, BeyondTheRangeOfADoubleIsAnOverflow) {
+    for (const char* text : {"1e309", "-1e309", "1,7976931348623159e308", "1e99999999999999999999",
+                             "100000000000000000000000000e300"}) {
+        EXPECT_THROW(Parse(text), FloatOverflowError) << text;
+    }
+}
+
+TEST_P(ParseTest, VeryLongInputsAreRead) {
+    EXPECT_THROW(Parse(std::string(1'000'000, '7')), FloatOverflowError);
+    EXPECT_EQ(Parse("0," + std::string(1'000'000, '0') + "1"), 0.0);
+    EXPECT_EQ(Parse("1e" + std::string(1'000'000, '9') + "-"), std::nullopt);
+    EXPECT_EQ(Parse("1e-" + std::string(1'000'000, '9')), 0.0);
+    EXPECT_EQ(Parse(std::string(500'000, '0') + "47" + std::string(500'000, ' ')), 47.0);
+}
+
+// Digits far behind the first ones still decide a rounding that is otherwise an exact tie.
+TEST_P(ParseTest, DigitsBeyondTheEightHundredthStillBreakATie) {
+    const std::string tie = "1,00000000000000011102230246251565404236316680908203125";  // 1 + 2^-53
+    const double above = std::nextafter(1.0, 2.0);
+    EXPECT_EQ(Parse(tie), 1.0);  // ties to even
+    EXPECT_EQ(Parse(tie + std::string(900, '0')), 1.0);
+    EXPECT_EQ(Parse(tie + std::string(900, '0') + "1"), above);
+    EXPECT_EQ(Parse(tie + std::string(900, '0') + "1e0"), above);
+}
+
+// The separator's own cases: a comma is only a separator where it is the locale's one.
+TEST(ParseSeparatorTest, CommaInAPointLocaleIsRefused) {
+    EXPECT_EQ(ParseDecimalInput("1,6", '.'), std::nullopt);
+    EXPECT_EQ(ParseDecimalInput("1.6", '.'), 1.6);
+    EXPECT_EQ(ParseDecimalInput("1.6", ','), 1.6);
+    EXPECT_EQ(ParseDecimalInput("1.000", ','), 1.0);
+    EXPECT_EQ(ParseDecimalInput("1.2,3", ','), std::nullopt);
+}
+
+}  // namespace
+}  // namespace ohmrix
