@@ -240,7 +240,10 @@ std::optional<Rgb> Lead(const EndPiece& piece, double x, double y) {
         across = (kBendRadius - std::hypot(x - bendX, y - bendY)) / piece.leadRadius;
     }
     if (std::abs(across) >= 1) return std::nullopt;
-    return Interpolate(kWireProfile, across);
+    // The cap throws a little shadow on the wire where it leaves.
+    const double capEnd = piece.joint - piece.widest - kCapReach;
+    const double shadow = 0.78 + 0.22 * SmoothStep((capEnd - x) / 7);
+    return Interpolate(kWireProfile, across) * shadow;
 }
 
 // The left end: cap and lead; the right end is drawn as its mirror image.
