@@ -23,17 +23,21 @@ struct RingLine {
 };
 
 struct EncodedColourCode {
-    RingLine multiplier;              // Label39, slot 4
-    RingLine firstDigit;              // Label36, slot 1
-    RingLine secondDigit;             // Label37, slot 2
-    std::optional<RingLine> thirdDigit;  // Label38, slot 3: 5 rings only
+    RingLine multiplier;                    // Label39, slot 4
+    RingLine firstDigit;                    // Label36, slot 1
+    RingLine secondDigit;                   // Label37, slot 2
+    std::optional<RingLine> thirdDigit;     // Label38, slot 3: 5 rings only
     RingBitmapId slot3 = kPlainBodyBitmap;  // 112 with 4 rings
-    std::optional<RingLine> tolerance;   // Label40, slot 5: when a tolerance index was given
+    std::optional<RingLine> tolerance;      // Label40, slot 5: when a tolerance index was given
 };
 
 enum class EncoderRefusal { UnreadableValue, NotRepresentable };
 
-// Throws FloatOverflowError for a typed number beyond the range of a double.
+// The rings of the typed resistance (ohms after the prefix), or a refusal: UnreadableValue for
+// a text that is no number; NotRepresentable for zero or below, a value no code of the layout
+// stands for, a carry past white, and a whole-number check failed after a prefix. Throws
+// FloatOverflowError when the typed number, or the number times its prefix, is beyond the range
+// of a double, and std::out_of_range for a prefix or tolerance index outside its list.
 std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderInput& input);
 
 }  // namespace ohmrix

@@ -50,7 +50,7 @@ struct ToleranceRanges {
     double lowestResistance = 0, highestResistance = 0;  // ohms
     double lowestCurrent = 0, highestCurrent = 0;        // amperes
     double lowestPower = 0, highestPower = 0;            // watts
-    std::string resistanceRange;  // "(509,1 Ohm..616,0 Ohm)"
+    std::string resistanceRange;                         // "(509,1 Ohm..616,0 Ohm)"
     std::string currentRange;
     std::string powerRange;
     PowerLoadClass powerClass = PowerLoadClass::Normal;
@@ -65,7 +65,8 @@ struct LedCalculatorResult {
     std::exception_ptr error;
 };
 
-// Validates and computes; never throws. separator is the locale's decimal separator.
+// Validates and computes; never throws. separator is the locale's decimal separator. A
+// tolerance index outside 0 to 7 counts as no usable choice when a tolerance is wanted.
 std::variant<LedInputError, LedCalculatorResult> ComputeLedResistor(const LedCalculatorInput& input,
                                                                     char separator);
 
@@ -76,7 +77,9 @@ double RoundUpToE12(double resistance);
 // Class of a power in watts, or of the range power..upperPower; upperPower -1 means a single value.
 PowerLoadClass ClassifyPowerLoad(double power, double upperPower);
 
-// Ranges of resistance, current and power over the tolerance of list item toleranceIndex (0 to 7).
+// Ranges of resistance (ohms), current (amperes) and power (watts) over the tolerance of list
+// item toleranceIndex (0 to 7, else std::out_of_range), for R12 in ohms and voltages in volts;
+// throws FloatOverflowError when a bound exceeds the range of a double.
 ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledVoltage,
                                        double supplyVoltage, int toleranceIndex, char separator);
 

@@ -1,0 +1,97 @@
+#include "decode/colour_code_decoder.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/engineering_notation.h"
+
+namespace ohmrix {
+
+namespace {
+
+// The factor of each multiplier ring as its line names it, by Ring4's item index.
+constexpr std::array<std::string_view, 12> kMultiplierLines = {
+    "Ring 4= x1",     "Ring 4= x10",   "Ring 4= x100", "Ring 4= x1000",
+    "Ring 4= x10000", "Ring 4= x100k", "Ring 4= x1M",  "Ring 4= x10M",
+    "Ring 4= x100M",  "Ring 4= x1G",   "Ring 4= :10",  "Ring 4= :100"};
+static_assert(kMultiplierLines.size() == kMultiplierList.size());
+
+// ", 0.25%": the tolerance is written with a point in every locale.
+std::string ToleranceSuffix(BandColour colour) {
+    char buffer[16];
+    const double percent = TolerancePercent(colour).value();
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, percent).ptr;
+    return ", " + std::string(buffer, end) + "%";
+}
+
+template <std::size_t N>
+std::optional<BandColour> Pick(const std::array<BandColour, N>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(N)) return std::nullopt;
+    return list[index];
+}
+
+char DigitChar(BandColour colour) {
+    return static_cast<char>('0' + BandDigit(colour).value());
+}
+
+// The value with the formatter's prefix, and a second decimal only where a 5-ring code's third
+// digit would otherwise be lost: 1,99 KOhm, but 4,7 KOhm and 1,0 KOhm.
+std::string ValueLine(double value, char separator) {
+    if (value < 1) return FormatFixed(value, 2, separator) + " Ohm";
+    const std::string twoDecimals = FormatWithMultiplePrefix(value, separator, 2);
+    const auto point = twoDecimals.find(separator);
+    const bool needsSecond = point != std::string::npos && point + 2 < twoDecimals.size() &&
+                             twoDecimals[point + 2] != '0';
+    return (needsSecond ? twoDecimals : FormatWithMultiplePrefix(value, separator, 1)) + "Ohm";
+}
+
+}  // namespace
+
+std::optional<DecodedColourCode> DecodeColourCode(const ColourCodeSelection& selection,
+                                                  char separator) {
+    const auto& ring = selection.ringIndex;
+    const bool fiveRings = selection.bandCount == BandCount::Five;
+    // An index outside its list can only come from a caller's slip; it is as good as none.
+    const auto first = Pick(kFirstDigitList, ring[0]);
+    const auto second = Pick(kOtherDigitList, ring[1]);
+    const auto third = fiveRings ? Pick(kOtherDigitList, ring[2]) : BandColour::Keiner;
+    const auto multiplier = Pick(kMultiplierList, ring[3]);
+    const auto tolerance = Pick(kToleranceByColourList, ring[4]);
+    if (!first || !second || !third || !multiplier || !tolerance) return std::nullopt;
+
+    std::string digits{DigitChar(*first), DigitChar(*second)};
+    if (fiveRings) digits += DigitChar(*third);
+
+    // The value is written out as a decimal text first and read back, as typed digits would be:
+    // gold puts the separator before the last digit, silver before the last two.
+    std::string valueText;
+    if (*multiplier == BandColour::Gold) {
+        valueText = digits.substr(0, digits.size() - 1) + separator + digits.back();
+    } else if (*multiplier == BandColour::Silber) {
+        valueText = fiveRings ? digits.substr(0, 1) + separator + digits.substr(1)
+                              : std::string("0") + separator + digits;
+    } else {
+        valueText = digits + std::string(MultiplierExponent(*multiplier).value(), '0');
+    }
+    const auto value = ParseDecimalInput(valueText, separator);
+    if (!value) throw std::invalid_argument("decimal separator must not be a digit or a sign");
+
+    DecodedColourCode decoded;
+    decoded.firstRingLine = std::string("Ring 1= ") + digits[0];
+    decoded.secondRingLine = std::string("Ring 2= ") + digits[1];
+    if (fiveRings) decoded.thirdRingLine = std::string("Ring 3= ") + digits[2];
+    decoded.multiplierLine = kMultiplierLines[ring[3]];
+    decoded.valueText = valueText;
+    decoded.value = *value;
+    decoded.resultText = ValueLine(*value, separator) + ToleranceSuffix(*tolerance);
+    decoded.slots = {RingBitmapIdOf(*first), RingBitmapIdOf(*second),
+                     fiveRings ? RingBitmapIdOf(*third) : kPlainBodyBitmap,
+                     RingBitmapIdOf(*multiplier), RingBitmapIdOf(*tolerance)};
+    return decoded;
+}
+
+}  // namespace ohmrix

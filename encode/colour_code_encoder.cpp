@@ -1,0 +1,64 @@
+#include "encode/colour_code_encoder.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/arithmetic_error.h"
+#include "core/engineering_notation.h"
+#include "core/multiplier_band.h"
+
+namespace ohmrix {
+
+namespace {
+
+// Factor of each ComboBox1 item: "(nix)", "K", "M", "G".
+constexpr std::array<double, 4> kPrefixFactor{1, 1e3, 1e6, 1e9};
+
+// "4. Ring = Rot": the number is the label's place on the page, not the ring's place in a
+// 4-ring code.
+RingLine Line(int labelNumber, BandColour colour) {
+    return {std::to_string(labelNumber) + ". Ring = " + std::string(BandName(colour)),
+            RingBitmapIdOf(colour)};
+}
+
+}  // namespace
+
+std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderInput& input) {
+    if (input.prefixIndex < -1 || input.prefixIndex >= static_cast<int>(kPrefixFactor.size())) {
+        throw std::out_of_range("prefix index");
+    }
+    std::optional<BandColour> toleranceColour;
+    if (input.toleranceIndex) {
+        // A ticked box with nothing chosen paints the first item, 0,1 %.
+        const int index = *input.toleranceIndex == -1 ? 0 : *input.toleranceIndex;
+        if (index < 0 || index >= static_cast<int>(kToleranceByPercentList.size())) {
+            throw std::out_of_range("tolerance index");
+        }
+        toleranceColour = kToleranceByPercentList[index];
+    }
+
+    const auto number = ParseDecimalInput(input.valueText, input.separator);
+    if (!number) return EncoderRefusal::UnreadableValue;
+
+    const bool prefixChosen = input.prefixIndex >= 1;
+    const double value = *number * kPrefixFactor[prefixChosen ? input.prefixIndex : 0];
+    // 1e300 G is as far beyond a double as a typed 1e400 is.
+    if (std::isinf(value)) throw FloatOverflowError();
+
+    const auto code = SelectColourCode(value, input.bandCount, prefixChosen);
+    if (!code) return EncoderRefusal::NotRepresentable;
+
+    EncodedColourCode encoded;
+    encoded.multiplier = Line(4, code->multiplier);
+    encoded.firstDigit = Line(1, code->digits[0]);
+    encoded.secondDigit = Line(2, code->digits[1]);
+    if (input.bandCount == BandCount::Five) {
+        encoded.thirdDigit = Line(3, code->digits[2]);
+        encoded.slot3 = encoded.thirdDigit->bitmap;
+    }
+    if (toleranceColour) encoded.tolerance = Line(5, *toleranceColour);
+    return encoded;
+}
+
+}  // namespace ohmrix

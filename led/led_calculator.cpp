@@ -1,0 +1,176 @@
+#include "led/led_calculator.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include "core/arithmetic_error.h"
+#include "core/engineering_notation.h"
+
+namespace ohmrix {
+
+namespace {
+
+// Tolerance in percent of each item of the page's tolerance list, by item index.
+constexpr std::array<double, 8> kTolerancePercent{0.1, 0.25, 0.5, 1, 2, 5, 10, 20};
+
+// E12 series of IEC 60063 in its two-digit form: the candidates are built from integers, so
+// that each one is the double nearest to its decimal value.
+constexpr std::array<std::int64_t, 12> kE12TwoDigit{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+
+constexpr double kMarginalPower = 0.2;     // watts
+constexpr double kOverloadedPower = 0.25;  // watts, the quarter-watt rating
+
+// A product or quotient beyond the range of a double is an arithmetic failure, as a typed
+// number beyond that range is.
+double Finite(double value) {
+    if (std::isinf(value)) throw FloatOverflowError();
+    return value;
+}
+
+std::string Ohms(double value, char separator) {
+    return FormatWithMultiplePrefix(value, separator) + "Ohm";
+}
+
+std::string Small(double value, char separator, const char* unit) {
+    return FormatWithSubmultiplePrefix(value, separator) + unit;
+}
+
+std::string Range(const std::string& lowest, const std::string& highest, const char* unit) {
+    return "(" + lowest + unit + ".." + highest + unit + ")";
+}
+
+bool IsToleranceIndex(int index) {
+    return index >= 0 && index < static_cast<int>(kTolerancePercent.size());
+}
+
+LedInputError Refuse(const char* message, LedInputField focus) {
+    return {message, focus};
+}
+
+}  // namespace
+
+double RoundUpToE12(double resistance) {
+    std::int32_t decade = 1;
+    for (;;) {
+        bool found = false;
+        double candidate = 0;
+        for (std::int64_t entry : kE12TwoDigit) {
+            candidate = static_cast<double>(entry * decade) / 10.0;
+            if (!(candidate < resistance)) {
+                found = true;
+                break;
+            }
+        }
+        // The decade grows after every pass, the successful one included: a value found with
+        // the decade 10^9 still ends in the overflow.
+        if (decade > std::numeric_limits<std::int32_t>::max() / 10) throw IntegerOverflowError();
+        decade *= 10;
+        if (found) return candidate;
+    }
+}
+
+PowerLoadClass ClassifyPowerLoad(double power, double upperPower) {
+    auto reaches = [&](double threshold) {
+        return power >= threshold || (upperPower != -1 && upperPower >= threshold);
+    };
+    if (reaches(kOverloadedPower)) return PowerLoadClass::Overloaded;
+    if (reaches(kMarginalPower)) return PowerLoadClass::Marginal;
+    return PowerLoadClass::Normal;
+}
+
+ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledVoltage,
+                                       double supplyVoltage, int toleranceIndex, char separator) {
+    if (!IsToleranceIndex(toleranceIndex)) throw std::out_of_range("tolerance index");
+    const double factor = kTolerancePercent[toleranceIndex] / 100 + 1;
+
+    ToleranceRanges ranges;
+    // Dividing and multiplying by the same factor: the range is not symmetric around R12.
+    ranges.lowestResistance = Finite(recommendedResistance / factor);
+    ranges.highestResistance = Finite(recommendedResistance * factor);
+    const double difference = Finite(supplyVoltage - ledVoltage);
+    ranges.lowestCurrent = Finite(difference / ranges.highestResistance);
+    ranges.highestCurrent = Finite(difference / ranges.lowestResistance);
+    ranges.lowestPower = Finite(difference * ranges.lowestCurrent);
+    ranges.highestPower = Finite(difference * ranges.highestCurrent);
+
+    ranges.resistanceRange =
+        Range(FormatWithMultiplePrefix(ranges.lowestResistance, separator),
+              FormatWithMultiplePrefix(ranges.highestResistance, separator), "Ohm");
+    ranges.currentRange = Range(FormatWithSubmultiplePrefix(ranges.lowestCurrent, separator),
+                                FormatWithSubmultiplePrefix(ranges.highestCurrent, separator), "A");
+    ranges.powerRange = Range(FormatWithSubmultiplePrefix(ranges.lowestPower, separator),
+                              FormatWithSubmultiplePrefix(ranges.highestPower, separator), "W");
+    ranges.powerClass = ClassifyPowerLoad(ranges.lowestPower, ranges.highestPower);
+    return ranges;
+}
+
+std::variant<LedInputError, LedCalculatorResult> ComputeLedResistor(const LedCalculatorInput& input,
+                                                                    char separator) {
+    // The list offers indices 0 to 7 only; anything else is no usable choice either.
+    if (input.toleranceWanted && !IsToleranceIndex(input.toleranceIndex)) {
+        return Refuse("Bitte eine brauchbare Toleranz auswählen !", LedInputField::ToleranceList);
+    }
+
+    LedCalculatorResult result;
+    try {
+        const auto supply = ParseDecimalInput(input.supplyVoltageText, separator);
+        if (!supply) {
+            return Refuse("Eingabe für Eingangsspannung checken !", LedInputField::SupplyVoltage);
+        }
+        const auto led = ParseDecimalInput(input.ledVoltageText, separator);
+        if (!led) {
+            return Refuse("Eingabe für LED-Spannungabfall checken !", LedInputField::LedVoltage);
+        }
+        const auto milliamperes = ParseDecimalInput(input.ledCurrentText, separator);
+        if (!milliamperes) {
+            return Refuse("Eingabe für LED-Strom checken !", LedInputField::LedCurrent);
+        }
+
+        // Two voltages of opposite sign near the range's end differ by more than a double holds.
+        const double difference = Finite(*supply - *led);
+        if (!(difference > 0)) {
+            return Refuse("Spannungswerte passen nicht zusammen !", LedInputField::None);
+        }
+        if (!(*milliamperes > 0)) {
+            return Refuse("Strom durch LED ist unsinnig !", LedInputField::LedCurrent);
+        }
+
+        const double current = *milliamperes / 1000;
+        // A current that underflows to 0 here, or a quotient beyond the range, has no resistor.
+        const double resistance = difference / current;
+        if (current == 0 || std::isinf(resistance)) {
+            return Refuse("Berechnung mit diesen Werten ergibt keinen Sinn !", LedInputField::None);
+        }
+
+        LedStage1 stage1;
+        stage1.resistance = resistance;
+        stage1.power = Finite(difference * current);  // from the typed current, not from R
+        stage1.resistanceText = Ohms(stage1.resistance, separator);
+        stage1.powerText = Small(stage1.power, separator, "W");
+        stage1.powerClass = ClassifyPowerLoad(stage1.power, -1);
+        result.stage1 = std::move(stage1);
+
+        LedStage2 stage2;
+        stage2.recommendedResistance = RoundUpToE12(resistance);
+        stage2.current = Finite(difference / stage2.recommendedResistance);
+        stage2.power = Finite(difference * stage2.current);
+        stage2.recommendedResistanceText = Ohms(stage2.recommendedResistance, separator);
+        stage2.currentText = Small(stage2.current, separator, "A");
+        stage2.powerText = Small(stage2.power, separator, "W");
+        stage2.powerClass = ClassifyPowerLoad(stage2.power, -1);
+        result.stage2 = std::move(stage2);
+
+        if (input.toleranceWanted) {
+            result.stage3 = ComputeToleranceRanges(result.stage2->recommendedResistance, *led,
+                                                   *supply, input.toleranceIndex, separator);
+        }
+    } catch (const ArithmeticError&) {
+        result.error = std::current_exception();
+    }
+    return result;
+}
+
+}  // namespace ohmrix
