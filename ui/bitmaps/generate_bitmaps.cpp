@@ -209,6 +209,7 @@ struct EndPiece {
     double joint;       // x of the edge where the body meets ring slot 1 or 5
     double widest;      // distance of the cap's widest place from the joint
     double leadX;       // centre column of the lead's way down
+    double leadY;       // centre row of the lead where it leaves the cap
     double leadRadius;  // half the thickness of the lead
 };
 
@@ -230,10 +231,10 @@ double CapHalfHeight(const EndPiece& piece, double u) {
 
 std::optional<Rgb> Lead(const EndPiece& piece, double x, double y) {
     const double bendX = piece.leadX + kBendRadius;
-    const double bendY = kAxisY + kBendRadius;
+    const double bendY = piece.leadY + kBendRadius;
     double across;  // -1 on the outside of the bend, +1 on the inside
     if (x >= bendX) {
-        across = (y - kAxisY) / piece.leadRadius;
+        across = (y - piece.leadY) / piece.leadRadius;
     } else if (y >= bendY) {
         across = (x - piece.leadX) / piece.leadRadius;
     } else {
@@ -518,12 +519,12 @@ int main(int argc, char** argv) {
                         with({ToRgb8(band.colour)})});
     jobs.push_back({112, kSegmentWidth, SegmentScene(nullptr, false), kWhite, body});
     jobs.push_back({122, kSegmentWidth, SegmentScene(nullptr, true), kWhite, with({{0, 0, 0}})});
-    jobs.push_back({120, 127, EndScene({127, 26.5, 20, 5}), kWhite, with({lead})});
+    jobs.push_back({120, 127, EndScene({127, 26.5, 20, 51, 5}), kWhite, with({lead})});
     constexpr double kRightEndWidth = 138;
-    jobs.push_back(
-        {121, int(kRightEndWidth),
-         Mirrored(EndScene({kRightEndWidth, 40, kRightEndWidth - 117.5, 4.5}), kRightEndWidth),
-         kRightEndKey, with({lead})});
+    jobs.push_back({121, int(kRightEndWidth),
+                    Mirrored(EndScene({kRightEndWidth, 40, kRightEndWidth - 117.5, kAxisY, 4.5}),
+                             kRightEndWidth),
+                    kRightEndKey, with({lead})});
 
     for (const auto& job : jobs) {
         const auto path = folder / (std::to_string(job.id) + ".bmp");
