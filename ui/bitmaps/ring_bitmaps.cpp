@@ -1,4 +1,4 @@
-#include "ring_bitmaps.h"
+#include "ui/bitmaps/ring_bitmaps.h"
 
 namespace ohmrix {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ring_bitmaps.h"
+#include "ui/bitmaps/ring_bitmaps.h"
 
 namespace ohmrix {
 namespace {
