@@ -385,8 +385,8 @@ struct IndexedPicture {
     std::vector<std::uint8_t> indices;
 };
 
-// Entry 0 is the key colour, used by the background only. The pinned colours (the body and the
-// band at mid-height) keep their exact values; the rest share the remaining entries.
+// Entry 0 is the key colour, used by the background only. The pinned colours (the body's rows,
+// the band at mid-height, the lead) keep their exact values; the rest share the remaining entries.
 IndexedPicture Quantise(const Picture& picture, Rgb8 key, const std::vector<Rgb8>& pinned) {
     std::map<Rgb8, long> counts;
     for (const auto& p : picture.pixels)
