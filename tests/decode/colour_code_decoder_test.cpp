@@ -253,6 +253,45 @@ TEST(DecodeColourCode, EveryToleranceItemHasItsSuffixAndSlot) {
     }
 }
 
+// Every digit of every code reaches the value line, and no decimal is shown that is a bare 0
+// after another decimal.
+TEST(DecodeColourCode, ValueLineShowsEveryDigitOfEveryCode) {
+    for (int rings : {4, 5}) {
+        for (int first = 0; first < 9; ++first) {
+            for (int second = 0; second < 10; ++second) {
+                for (int third = 0; third < 10; ++third) {
+                    for (int multiplier = 0; multiplier < 12; ++multiplier) {
+                        ColourCodeSelection selection;
+                        selection.bandCount = rings == 5 ? BandCount::Five : BandCount::Four;
+                        selection.ringIndex = {first, second, third, multiplier, 0};
+                        const auto decoded = DecodeColourCode(selection, ',');
+                        ASSERT_TRUE(decoded);
+                        std::string digits{static_cast<char>('1' + first),
+                                           static_cast<char>('0' + second)};
+                        if (rings == 5) digits += static_cast<char>('0' + third);
+
+                        const std::string& line = decoded->resultText;
+                        const std::string number = line.substr(0, line.find(' '));
+                        const auto comma = number.find(',');
+                        ASSERT_NE(comma, std::string::npos) << line;
+                        const std::size_t decimals = number.size() - comma - 1;
+                        std::string shown = number.substr(0, comma) + number.substr(comma + 1);
+                        shown.erase(0, shown.find_first_not_of('0'));
+                        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+                        EXPECT_EQ(shown.substr(0, digits.size()), digits) << line;
+                        EXPECT_EQ(shown.find_first_not_of('0', digits.size()), std::string::npos)
+                            << line;
+                        if (decimals == 2 && decoded->value >= 1) {
+                            EXPECT_NE(number.back(), '0') << line;
+                        }
+                    }
+                    if (rings == 4) break;  // Ring3 is not read
+                }
+            }
+        }
+    }
+}
+
 TEST(DecodeColourCode, IncompleteSelectionGivesNothing) {
     const ColourCodeSelection cases[] = {
         Select(4, "", "", "", "", ""),
