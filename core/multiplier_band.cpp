@@ -104,6 +104,7 @@ std::optional<ColourCode> SelectColourCode(double value, BandCount bandCount, bo
     code.bandCount = bandCount;
     code.multiplier = exponent >= 0 ? static_cast<BandColour>(exponent)
                                     : (exponent == -1 ? BandColour::Gold : BandColour::Silber);
+    code.digits.fill(BandColour::Keiner);  // the third stays the plain body with 4 rings
     for (size_t i = 0; i < digitCount; ++i) {
         code.digits[i] = static_cast<BandColour>(digits[i] - '0');
     }

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/multiplier_band.h"
+#include "exact_decimal.h"
+
+namespace ohmrix {
+namespace {
+
+using enum BandColour;
+using test::ExactDecimal;
+using test::Tie;
+
+struct CodeCase {
+    double value;
+    std::vector<BandColour> digits;  // empty: refused
+    BandColour multiplier = Schwarz;
+};
+
+void ExpectCode(const CodeCase& c, BandCount bandCount, bool prefixChosen) {
+    SCOPED_TRACE(testing::Message() << c.value << " ohms, " << static_cast<int>(bandCount)
+                                    << " rings" << (prefixChosen ? ", prefix" : ""));
+    const std::optional<ColourCode> code = SelectColourCode(c.value, bandCount, prefixChosen);
+    if (c.digits.empty()) {
+        EXPECT_FALSE(code.has_value());
+        return;
+    }
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(code->bandCount, bandCount);
+    EXPECT_EQ(code->multiplier, c.multiplier);
+    std::vector<BandColour> expectedDigits = c.digits;
+    if (bandCount == BandCount::Four) {
+        expectedDigits.push_back(Keiner);
+    }
+    EXPECT_EQ(std::vector<BandColour>(code->digits.begin(), code->digits.end()), expectedDigits);
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(ColourCodeTest, FourRings) {
+    const CodeCase cases[] = {
+        {47, {Gelb, Violett}, Schwarz},
+        {100, {Braun, Schwarz}, Braun},
+        {470, {Gelb, Violett}, Braun},
+        {1000, {Braun, Schwarz}, Rot},
+        {4700, {Gelb, Violett}, Rot},
+        {10000, {Braun, Schwarz}, Orange},
+        {4.7, {Gelb, Violett}, Gold},
+        {0.47, {Gelb, Violett}, Silber},
+        {1e9, {Braun, Schwarz}, Grau},
+        {3.3e9, {Orange, Orange}, Grau},
+        {10, {Braun, Schwarz}, Schwarz},
+        {1, {Braun, Schwarz}, Gold},
+        {0.1, {Braun, Schwarz}, Silber},
+        {99, {Weiss, Weiss}, Schwarz},
+        {1e10, {Braun, Schwarz}, Weiss},
+        {9.9e10, {Weiss, Weiss}, Weiss},
+        {1234, {Braun, Rot}, Rot},
+        // The rounding carries into the next decade: one multiplier up.
+        {999, {Braun, Schwarz}, Rot},
+        {99.5, {Braun, Schwarz}, Braun},
+        {9.96, {Braun, Schwarz}, Schwarz},   // gold goes to black
+        {0.996, {Braun, Schwarz}, Gold},     // silver goes to gold
+        {0.0996, {Braun, Schwarz}, Silber},  // 0,10 once rounded
+        {9.94e10, {Weiss, Weiss}, Weiss},
+        // A tie of the number as typed goes up.
+        {4.35, {Gelb, Gelb}, Gold},
+        {0.235, {Rot, Gelb}, Silber},
+        {4750, {Gelb, Grau}, Rot},
+        // No code of the layout stands for these.
+        {9.95e10, {}},  // carries past white
+        {2e11, {}},
+        {0.0994, {}},
+        {0.047, {}},
+        {1e-300, {}},
+        {1e300, {}},
+        {0, {}},
+        {-47, {}},
+        {kNaN, {}},
+        {kInf, {}},
+        {-kInf, {}},
+    };
+    for (const CodeCase& c : cases) {
+        ExpectCode(c, BandCount::Four, false);
+    }
+}
+
+TEST(ColourCodeTest, FiveRings) {
+    const CodeCase cases[] = {
+        {47, {Gelb, Violett, Schwarz}, Gold},
+        {100, {Braun, Schwarz, Schwarz}, Schwarz},
+        {470, {Gelb, Violett, Schwarz}, Schwarz},
+        {1000, {Braun, Schwarz, Schwarz}, Braun},
+        {4700, {Gelb, Violett, Schwarz}, Braun},
+        {10000, {Braun, Schwarz, Schwarz}, Rot},
+        {4.7, {Gelb, Violett, Schwarz}, Silber},
+        {1e9, {Braun, Schwarz, Schwarz}, Violett},
+        {2e11, {Rot, Schwarz, Schwarz}, Weiss},
+        {10, {Braun, Schwarz, Schwarz}, Gold},
+        {1, {Braun, Schwarz, Schwarz}, Silber},
+        {1e10, {Braun, Schwarz, Schwarz}, Grau},
+        {1234, {Braun, Rot, Orange}, Braun},
+        {4.7e6, {Gelb, Violett, Schwarz}, Gelb},
+        {15000, {Braun, Gruen, Schwarz}, Rot},
+        // Carries.
+        {999.5, {Braun, Schwarz, Schwarz}, Braun},
+        {9.995, {Braun, Schwarz, Schwarz}, Gold},
+        {0.9995, {Braun, Schwarz, Schwarz}, Silber},
+        {999.4e9, {Weiss, Weiss, Weiss}, Weiss},
+        // Ties of exact integers that dividing by a power of ten would misjudge.
+        {981500000, {Weiss, Grau, Rot}, Blau},
+        {24850, {Rot, Gelb, Weiss}, Rot},
+        // Refused.
+        {999.5e9, {}},
+        {1e12, {}},
+        {0.47, {}},
+        {0.9994, {}},
+        {0, {}},
+        {-470, {}},
+        {kNaN, {}},
+    };
+    for (const CodeCase& c : cases) {
+        ExpectCode(c, BandCount::Five, false);
+    }
+}
+
+TEST(ColourCodeTest, PrefixRefusesAFractionLeftOver) {
+    ExpectCode({4.7, {}}, BandCount::Four, true);
+    ExpectCode({4.7, {}}, BandCount::Five, true);
+    ExpectCode({2.01 * 1000, {}}, BandCount::Four, true);  // 2009.9999999999998
+    ExpectCode({4.75 * 1000, {Gelb, Grau}, Rot}, BandCount::Four, true);
+    ExpectCode({4.7 * 1000, {Gelb, Violett, Schwarz}, Braun}, BandCount::Five, true);
+    ExpectCode({3.3 * 1e9, {Orange, Orange}, Grau}, BandCount::Four, true);
+    ExpectCode({4.7, {Gelb, Violett}, Gold}, BandCount::Four, false);
+}
+
+// The shortest decimal digits that read back as the value, found with the exact reference:
+// the value rounded to 1, 2, ... significant digits until one reads back.
+ExactDecimal ShortestDigits(double value) {
+    const ExactDecimal exact = test::ExactValue(value);
+    for (int count = 1;; ++count) {
+        const ExactDecimal candidate = test::RoundToSignificant(exact, count, Tie::ToEven);
+        const std::string text = candidate.digits + "e" + std::to_string(candidate.scale);
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (back == value || count == 17) {
+            return candidate;
+        }
+    }
+}
+
+// Checks the code against the value rounded to the layout's significant digits: a code
+// whenever the rounded value lies in the layout's range, and then digits x multiplier is it.
+void ExpectInvariant(double value, BandCount bandCount) {
+    const int digitCount = bandCount == BandCount::Four ? 2 : 3;
+    const ExactDecimal rounded =
+        test::RoundToSignificant(ShortestDigits(value), digitCount, Tie::AwayFromZero);
+    const long lastPlace = test::LeadingExponent(rounded) - digitCount + 1;
+    const bool inRange = lastPlace >= -2 && lastPlace <= 9;
+
+    const std::optional<ColourCode> code = SelectColourCode(value, bandCount, false);
+    ASSERT_EQ(code.has_value(), inRange) << value << " with " << digitCount << " digits";
+    if (!code) {
+        return;
+    }
+    std::string digits;
+    for (int i = 0; i < digitCount; ++i) {
+        digits.push_back(static_cast<char>('0' + Index(code->digits[static_cast<size_t>(i)])));
+    }
+    const int multiplier = Index(code->multiplier);
+    const long exponent = multiplier <= 9 ? multiplier : 9 - multiplier;  // Gold -1, Silber -2
+    ASSERT_EQ(test::Compare(test::FromDigits(digits, exponent), rounded), 0)
+        << value << " gave " << digits << "e" << exponent;
+}
+
+// Where the selection and SignificandDigits need no mending (no carry, no tie, in range),
+// the code is theirs.
+void ExpectSameAsSelection(double value, BandCount bandCount) {
+    double figure = value;
+    const int band = bandCount == BandCount::Four ? SelectMultiplierBandFour(figure, false)
+                                                  : SelectMultiplierBandFive(figure, false);
+    const std::string digits = SignificandDigits(figure, bandCount);
+    const std::optional<ColourCode> code = SelectColourCode(value, bandCount, false);
+    if (!code || digits.size() != static_cast<size_t>(bandCount == BandCount::Four ? 2 : 3)) {
+        return;
+    }
+    EXPECT_EQ(Index(code->multiplier), band) << value;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        EXPECT_EQ(Index(code->digits[i]), digits[i] - '0') << value;
+    }
+}
+
+TEST(ColourCodeTest, InvariantOnRandomValues) {
+    std::mt19937_64 engine(20260005);
+    std::uniform_real_distribution<double> decades(-4.0, 14.0);
+    std::uniform_int_distribution<int> mantissa(1000, 9999);
+    std::uniform_int_distribution<int> exponent(-6, 10);
+    for (int i = 0; i < 50000; ++i) {
+        const double spread = std::pow(10.0, decades(engine));
+        // Typed values with 3 or 4 digits, often a tie at the third or fourth.
+        int typedDigits = mantissa(engine);
+        if (i % 2 == 0) {
+            typedDigits = typedDigits / 10 * 10 + 5;
+        }
+        const std::string text =
+            std::to_string(typedDigits) + "e" + std::to_string(exponent(engine));
+        double typed = 0;
+        std::from_chars(text.data(), text.data() + text.size(), typed);
+        for (const BandCount bandCount : {BandCount::Four, BandCount::Five}) {
+            ExpectInvariant(spread, bandCount);
+            ExpectInvariant(typed, bandCount);
+            ExpectSameAsSelection(spread, bandCount);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ohmrix
