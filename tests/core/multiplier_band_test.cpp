@@ -77,8 +77,10 @@ TEST_P(MultiplierBandTest, BandFigureAndDigits) {
         SCOPED_TRACE(c.valueText);
         double four = Read(c.valueText);
         double five = four;
-        ExpectLayout(SelectMultiplierBandFour(four, false), four, c.four, BandCount::Four);
-        ExpectLayout(SelectMultiplierBandFive(five, false), five, c.five, BandCount::Five);
+        const int bandFour = SelectMultiplierBandFour(four, false);
+        const int bandFive = SelectMultiplierBandFive(five, false);
+        ExpectLayout(bandFour, four, c.four, BandCount::Four);
+        ExpectLayout(bandFive, five, c.five, BandCount::Five);
     }
 }
 
