@@ -1,0 +1,34 @@
+#include "ui/app_icon.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace ohmrix {
+
+QIcon AppIcon() {
+    // A resistor lying across the icon: grey leads, a light brown body and the rings
+    // brown, black, red and gold (1 kOhm, 5 %).
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(150, 154, 162), 2.0));
+    painter.drawLine(QPointF(0, 16), QPointF(32, 16));
+    painter.setPen(QPen(QColor(110, 76, 50), 1.0));
+    painter.setBrush(QColor(196, 146, 100));
+    painter.drawRoundedRect(QRectF(5.5, 9.5, 21, 13), 4, 4);
+    painter.setPen(Qt::NoPen);
+    const QColor rings[] = {QColor(104, 57, 23), QColor(20, 20, 20), QColor(215, 36, 36),
+                            QColor(200, 170, 60)};
+    const qreal lefts[] = {9, 13, 17, 22};
+    for (int i = 0; i < 4; ++i) {
+        painter.setBrush(rings[i]);
+        painter.drawRect(QRectF(lefts[i], 10, 2.5, 12));
+    }
+    painter.setBrush(QColor(255, 255, 255, 90));
+    painter.drawRoundedRect(QRectF(7, 11, 18, 3), 1.5, 1.5);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+}  // namespace ohmrix

@@ -1,0 +1,33 @@
+#include "ui/controls.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+
+namespace ohmrix {
+
+void SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (label->minimumWidth() != label->maximumWidth()) {
+        label->adjustSize();
+    }
+}
+
+void SetFontColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QColor WindowTextColour() {
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void SetFontUnderline(QLabel* label, bool underline) {
+    QFont font = label->font();
+    font.setUnderline(underline);
+    label->setFont(font);
+}
+
+}  // namespace ohmrix

@@ -1,0 +1,177 @@
+#include "ui/form1.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <exception>
+
+#include "build_settings.h"
+#include "core/arithmetic_error.h"
+#include "ui/controls.h"
+
+namespace ohmrix {
+
+namespace {
+
+// Where the design puts the window on the screen (not centred).
+constexpr int kWindowLeft = 229;
+constexpr int kWindowTop = 112;
+
+// The design's fonts: the window's "MS Sans Serif" and the credit lines' "Arial", in pixels
+// (8 and 7.5 points at 96 pixels per inch). Where a face is missing the desktop picks a
+// substitute; the metric-compatible sans faces come first so that the texts keep their widths.
+constexpr int kWindowFontPixels = 11;
+constexpr int kCreditFontPixels = 10;
+
+void RegisterFontSubstitutes() {
+    static const bool registered = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"),
+                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+TForm1::TForm1(Platform& platform, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform(platform) {
+    RegisterFontSubstitutes();
+    ui->setupUi(this);
+    ApplyDesignFonts();
+    setWindowTitle(QStringLiteral("Ohmrix @ ") + QString::fromUtf8(kDomain));
+    SetLabelText(ui->Label22, QString::fromUtf8(kCreditLinkText));
+    SetLabelText(ui->Label32, QString::fromUtf8(kCreditText));
+    SetLabelText(ui->Label41, QString::fromUtf8(kCreditText));
+    move(kWindowLeft, kWindowTop);
+    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+    WireEvents();
+    RunGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ApplyDesignFonts() {
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(kWindowFontPixels);
+    setFont(windowFont);
+    // Label2 has a font of its own, equal to the window's.
+    ui->Label2->setFont(windowFont);
+
+    QFont creditFont(QStringLiteral("Arial"));
+    creditFont.setPixelSize(kCreditFontPixels);
+    for (QLabel* credit : {ui->Label22, ui->Label32, ui->Label41}) {
+        credit->setFont(creditFont);
+    }
+}
+
+void TForm1::WireEvents() {
+    using Handler = void (TForm1::*)();
+    const auto onClick = [this](QAbstractButton* button, Handler handler) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    // A check box reports every change of its state; a radio button only becoming checked.
+    const auto onToggle = [this](QAbstractButton* button, Handler handler, bool onlyWhenChecked) {
+        connect(button, &QAbstractButton::toggled, this,
+                [this, handler, onlyWhenChecked](bool checked) {
+                    if (checked || !onlyWhenChecked) {
+                        RunGuarded([this, handler] { (this->*handler)(); });
+                    }
+                });
+    };
+
+    // Of the two radio buttons of a group only the checked one is a tab stop; the arrow keys
+    // still move between them.
+    for (QRadioButton* radio : {ui->RB4, ui->RB5, ui->RB41, ui->RB51}) {
+        const auto tabStopWhenChecked = [radio](bool checked) {
+            radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        tabStopWhenChecked(radio->isChecked());
+        connect(radio, &QAbstractButton::toggled, radio, tabStopWhenChecked);
+    }
+
+    onClick(ui->Button1, &TForm1::Button1Click);
+    onToggle(ui->CheckBox1, &TForm1::CheckBox1Click, false);
+    onToggle(ui->RB4, &TForm1::RB4Click, true);
+    onToggle(ui->RB5, &TForm1::RB5Click, true);
+    onClick(ui->Button2, &TForm1::Button2Click);
+    onToggle(ui->RB41, &TForm1::RB41Click, true);
+    onToggle(ui->RB51, &TForm1::RB51Click, true);
+    onToggle(ui->CheckBox2, &TForm1::CheckBox2Click, false);
+    onClick(ui->Button3, &TForm1::Button3Click);
+    ui->Label22->installEventFilter(this);
+}
+
+void TForm1::RunGuarded(const std::function<void()>& handler) {
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const ArithmeticError& error) {
+        message = QStringLiteral("Rechenfehler: ") + QString::fromUtf8(error.what());
+    } catch (const std::exception& error) {
+        message = QStringLiteral("Unerwarteter Fehler: ") + QString::fromUtf8(error.what());
+    } catch (...) {
+        message = QStringLiteral("Unerwarteter Fehler.");
+    }
+    try {
+        platform.ShowErrorBox(this, message);
+    } catch (...) {
+        // Nothing is left to report to; the window stays usable.
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Each page has one default button; a hidden page's button never runs.
+        QPushButton* button = nullptr;
+        QWidget* page = ui->PageControl1->currentWidget();
+        if (page == ui->TabSheet1) {
+            button = ui->Button1;
+        } else if (page == ui->TabSheet2) {
+            button = ui->Button2;
+        } else if (page == ui->TabSheet3) {
+            button = ui->Button3;
+        }
+        if (button != nullptr && button->isEnabled() && button->isVisible()) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Label22) {
+        switch (event->type()) {
+            case QEvent::Enter:
+                RunGuarded([this] { Label22MouseEnter(); });
+                break;
+            case QEvent::Leave:
+                RunGuarded([this] { Label22MouseLeave(); });
+                break;
+            case QEvent::MouseButtonRelease: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->button() == Qt::LeftButton &&
+                    ui->Label22->rect().contains(mouse->position().toPoint())) {
+                    RunGuarded([this] { Label22Click(); });
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace ohmrix

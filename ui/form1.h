@@ -1,0 +1,101 @@
+// The one window of the program. TForm1 owns every control of its design (form1.ui, compiled
+// by uic) for its whole life, wires each event of the design through RunGuarded to a handler
+// method, and builds the three resistor pictures in FormCreate. The handlers of each page
+// live beside the pure operation they call (led/calculator_page.cpp,
+// decode/decoder_page.cpp, encode/encoder_page.cpp); the credit link's in ui/credit_link.cpp.
+// Everything runs on the GUI thread, one handler at a time.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/band_colour.h"
+#include "led/led_calculator.h"
+#include "ui/platform.h"
+#include "ui_form1.h"
+
+class QLabel;
+
+namespace ohmrix {
+
+// The seven images of one page's resistor drawing, from left to right.
+struct ResistorPicture {
+    QLabel* leftEnd = nullptr;
+    std::array<QLabel*, 5> rings{};  // ring slots 1 to 5 in reading order
+    QLabel* rightEnd = nullptr;
+};
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Builds every control of the design, wires the events and runs FormCreate; the window is
+    // not shown yet. platform must outlive the window.
+    explicit TForm1(Platform& platform, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The controls of the design under their design names (ui->CB1, ui->Label22, ...).
+    const std::unique_ptr<Ui::TForm1> ui;
+
+    // Creation: loads the plain resistor pictures and lays them out.
+    void FormCreate();
+
+    // Calculator page (led/calculator_page.cpp).
+    virtual void Button1Click();
+    virtual void CheckBox1Click();
+    // Writes the texts and colours of a computation into the result labels.
+    void ShowLedResult(const LedCalculatorResult& result);
+    // Paints the rings of the recommended resistor (ohms) into the calculator's picture.
+    void PaintRecommendedResistor(double recommendedResistance, BandCount bandCount,
+                                  bool toleranceWanted, int toleranceIndex);
+
+    // Decoder page (decode/decoder_page.cpp).
+    virtual void RB4Click();
+    virtual void RB5Click();
+    virtual void Button2Click();
+
+    // Encoder page (encode/encoder_page.cpp).
+    virtual void RB41Click();
+    virtual void RB51Click();
+    virtual void CheckBox2Click();
+    virtual void Button3Click();
+
+    // Credit link of the calculator page (ui/credit_link.cpp).
+    virtual void Label22Click();
+    virtual void Label22MouseEnter();
+    virtual void Label22MouseLeave();
+
+    // Shows bitmap id of the program's resources in image, drawn with the bitmap's
+    // bottom-left colour transparent; the image takes the bitmap's size (pixels) and keeps
+    // its left and top. Follow a series of loads with one LayoutResistorPictures.
+    void LoadRingBitmap(QLabel* image, RingBitmapId id);
+
+    // Closes up all three pictures: each image's left becomes the previous image's left plus
+    // its width; the left ends and every top stay.
+    void LayoutResistorPictures();
+
+    // The pictures of the calculator, decoder and encoder pages.
+    ResistorPicture CalculatorPicture() const;
+    ResistorPicture DecoderPicture() const;
+    ResistorPicture EncoderPicture() const;
+
+    // Runs handler; an error it does not handle itself ends it there and is reported in an
+    // error box, and the window stays usable. No exception ever reaches Qt.
+    void RunGuarded(const std::function<void()>& handler);
+
+  protected:
+    // Enter on a page clicks the compute button of the page that is shown.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Routes the mouse entering, leaving and clicking Label22 to its handlers.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Platform& platform;
+
+  private:
+    void ApplyDesignFonts();
+    void WireEvents();
+};
+
+}  // namespace ohmrix

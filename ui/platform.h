@@ -1,0 +1,36 @@
+// The window's small platform layer: what the pages need from the desktop,
+// behind an interface so that tests record instead of showing or sending.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ohmrix {
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Shows a modal error box over owner: title "Fehler", the error icon, text, one button "OK".
+    virtual void ShowErrorBox(QWidget* owner, const QString& text) = 0;
+
+    // The desktop's decimal separator, one ASCII character.
+    virtual char DecimalSeparator() const = 0;
+
+    // Asks the desktop to open an absolute web address in the default browser; owner is
+    // the window that asks. Returns at once; failures are the desktop's to report.
+    virtual void OpenWebAddress(QWidget* owner, const QString& address) = 0;
+};
+
+// The real desktop: QMessageBox, QLocale::system() and QDesktopServices.
+class DesktopPlatform : public Platform {
+  public:
+    void ShowErrorBox(QWidget* owner, const QString& text) override;
+    // A locale whose separator is not a single ASCII character gets ',', the separator of
+    // the window's German texts; typed input accepts a point in any case.
+    char DecimalSeparator() const override;
+    void OpenWebAddress(QWidget* owner, const QString& address) override;
+};
+
+}  // namespace ohmrix
