@@ -51,6 +51,8 @@ void IncrementDigits(std::string& digits) {
 
 namespace {
 
+// The number texts round from this many significant digits of the double, not from its
+// exact value: 0.35 is 0.349999999999999978 there and gives "0,3".
 constexpr int kSignificantDigits = 18;
 
 }  // namespace
