@@ -88,9 +88,9 @@ std::optional<DecodedColourCode> DecodeColourCode(const ColourCodeSelection& sel
     decoded.valueText = valueText;
     decoded.value = *value;
     decoded.resultText = ValueLine(*value, separator) + ToleranceSuffix(*tolerance);
-    decoded.slots = {RingBitmapIdOf(*first), RingBitmapIdOf(*second),
-                     fiveRings ? RingBitmapIdOf(*third) : kPlainBodyBitmap,
-                     RingBitmapIdOf(*multiplier), RingBitmapIdOf(*tolerance)};
+    decoded.ringBitmaps = {RingBitmapIdOf(*first), RingBitmapIdOf(*second),
+                           fiveRings ? RingBitmapIdOf(*third) : kPlainBodyBitmap,
+                           RingBitmapIdOf(*multiplier), RingBitmapIdOf(*tolerance)};
     return decoded;
 }
 

@@ -15,14 +15,14 @@ struct ColourCodeSelection {
 };
 
 struct DecodedColourCode {
-    std::string firstRingLine;                 // "Ring 1= 4"
-    std::string secondRingLine;                // "Ring 2= 7"
-    std::optional<std::string> thirdRingLine;  // 5 rings only
-    std::string multiplierLine;                // "Ring 4= x100"
-    std::string valueText;                     // "4700", "0,47"
-    double value = 0;                          // ohms
-    std::string resultText;                    // "4,7 KOhm, 5%", "1,99 KOhm, 0.1%"
-    std::array<RingBitmapId, 5> slots{};       // picture slots 1 to 5
+    std::string firstRingLine;                  // "Ring 1= 4"
+    std::string secondRingLine;                 // "Ring 2= 7"
+    std::optional<std::string> thirdRingLine;   // 5 rings only
+    std::string multiplierLine;                 // "Ring 4= x100"
+    std::string valueText;                      // "4700", "0,47"
+    double value = 0;                           // ohms
+    std::string resultText;                     // "4,7 KOhm, 5%", "1,99 KOhm, 0.1%"
+    std::array<RingBitmapId, 5> ringBitmaps{};  // picture slots 1 to 5
 };
 
 // The lines, the value in ohms and the picture slots of a chosen code; nullopt when the

@@ -179,7 +179,7 @@ TEST_P(DecodeRows, GiveValueResultAndSlots) {
         EXPECT_EQ(decoded->value, row.value);
         // The tolerance suffix carries a point in both locales.
         EXPECT_EQ(decoded->resultText, ResultWithSeparator(row.resultText, separator));
-        EXPECT_EQ(decoded->slots, row.slots);
+        EXPECT_EQ(decoded->ringBitmaps, row.slots);
     }
 }
 
@@ -249,7 +249,7 @@ TEST(DecodeColourCode, EveryToleranceItemHasItsSuffixAndSlot) {
             DecodeColourCode(Select(4, "Braun", "Schwarz", "", "Braun", c.item), ',');
         ASSERT_TRUE(decoded);
         EXPECT_EQ(decoded->resultText, std::string("100,0 Ohm") + c.suffix);
-        EXPECT_EQ(decoded->slots[4], c.slot);
+        EXPECT_EQ(decoded->ringBitmaps[4], c.slot);
     }
 }
 

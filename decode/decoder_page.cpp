@@ -1,0 +1,66 @@
+// Handlers of the decoder page: colour code to value.
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "decode/colour_code_decoder.h"
+#include "ui/controls.h"
+#include "ui/form1.h"
+
+namespace ohmrix {
+
+namespace {
+
+void SetThirdRingEnabled(Ui::TForm1& ui, bool enabled) {
+    ui.Ring3->setEnabled(enabled);
+    ui.Label25->setEnabled(enabled);
+    ui.Label30->setEnabled(enabled);
+}
+
+}  // namespace
+
+// Four rings: the third ring's list and lines go grey; its selection and texts stay.
+void TForm1::RB4Click() {
+    SetThirdRingEnabled(*ui, false);
+}
+
+// Five rings: the third ring's list and lines come back with what they held.
+void TForm1::RB5Click() {
+    SetThirdRingEnabled(*ui, true);
+}
+
+// Decodes the chosen colours into the ring lines, the value line and the picture; an
+// incomplete choice only shows an error box.
+void TForm1::Button2Click() {
+    ColourCodeSelection selection;
+    selection.bandCount = ui->RB4->isChecked() ? BandCount::Four : BandCount::Five;
+    const std::array<QComboBox*, 5> rings = {ui->Ring1, ui->Ring2, ui->Ring3, ui->Ring4, ui->Ring5};
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        selection.ringIndex[i] = rings[i]->currentIndex();
+    }
+
+    const std::optional<DecodedColourCode> decoded =
+        DecodeColourCode(selection, platform.DecimalSeparator());
+    if (!decoded) {
+        platform.ShowErrorBox(this, QStringLiteral("Bitte nen gültigen Farbcode einstellen !"));
+        return;
+    }
+
+    const ResistorPicture picture = DecoderPicture();
+    SetLabelText(ui->Label28, QString::fromStdString(decoded->firstRingLine));
+    LoadRingBitmap(picture.rings[0], decoded->ringBitmaps[0]);
+    SetLabelText(ui->Label29, QString::fromStdString(decoded->secondRingLine));
+    LoadRingBitmap(picture.rings[1], decoded->ringBitmaps[1]);
+    // With 4 rings the third slot is painted plain and Label30 keeps its last text.
+    if (decoded->thirdRingLine) {
+        SetLabelText(ui->Label30, QString::fromStdString(*decoded->thirdRingLine));
+    }
+    LoadRingBitmap(picture.rings[2], decoded->ringBitmaps[2]);
+    SetLabelText(ui->Label31, QString::fromStdString(decoded->multiplierLine));
+    LoadRingBitmap(picture.rings[3], decoded->ringBitmaps[3]);
+    SetLabelText(ui->Label33, QString::fromStdString(decoded->resultText));
+    LoadRingBitmap(picture.rings[4], decoded->ringBitmaps[4]);
+    LayoutResistorPictures();
+}
+
+}  // namespace ohmrix
