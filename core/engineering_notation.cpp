@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "core/arithmetic_error.h"
@@ -13,17 +14,32 @@
 
 namespace ohmrix {
 
-DecimalForm ToDecimalForm(double value, int significantDigits) {
-    // "-d.dddd…e+ddd"; a double needs at most 17 digits to read back, so 64 characters hold
-    // every precision up to 40.
+namespace {
+
+// The most significant digits ToDecimalForm writes; a double needs at most 17 to read back.
+constexpr int kMaxSignificantDigits = 40;
+
+// DecimalForm with its digits on the stack, for the number texts, which run on every click.
+struct ScientificDigits {
+    bool negative = false;
+    std::array<char, kMaxSignificantDigits> digits{};
+    size_t count = 0;
+    int exponent = 0;
+
+    std::string_view Digits() const { return {digits.data(), count}; }
+};
+
+ScientificDigits ToScientificDigits(double value, int significantDigits) {
+    // "-d.dddd…e+ddd": 64 characters hold every precision up to 40.
     std::array<char, 64> buffer{};
     char* const first = buffer.data();
     char* const last = first + buffer.size();
-    const auto [end, ec] = significantDigits > 0
-                               ? std::to_chars(first, last, value, std::chars_format::scientific,
-                                               std::min(significantDigits, 40) - 1)
-                               : std::to_chars(first, last, value, std::chars_format::scientific);
-    DecimalForm form;
+    const auto [end, ec] =
+        significantDigits > 0
+            ? std::to_chars(first, last, value, std::chars_format::scientific,
+                            std::min(significantDigits, kMaxSignificantDigits) - 1)
+            : std::to_chars(first, last, value, std::chars_format::scientific);
+    ScientificDigits form;
     const char* p = first;
     if (*p == '-') {
         form.negative = true;
@@ -31,22 +47,38 @@ DecimalForm ToDecimalForm(double value, int significantDigits) {
     }
     for (; p != end && *p != 'e'; ++p) {
         if (*p != '.') {
-            form.digits.push_back(*p);
+            form.digits[form.count++] = *p;
         }
     }
     std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, form.exponent);
     return form;
 }
 
-void IncrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
+// Adds one to the decimal digits first..last; true when the carry leaves the first digit
+// (all nines, now all zeros).
+bool IncrementInPlace(char* first, char* last) {
+    while (last != first) {
+        --last;
+        if (*last != '9') {
+            ++*last;
+            return false;
         }
-        *it = '0';
+        *last = '0';
     }
-    digits.insert(digits.begin(), '1');
+    return true;
+}
+
+}  // namespace
+
+DecimalForm ToDecimalForm(double value, int significantDigits) {
+    const ScientificDigits form = ToScientificDigits(value, significantDigits);
+    return {form.negative, std::string(form.Digits()), form.exponent};
+}
+
+void IncrementDigits(std::string& digits) {
+    if (IncrementInPlace(digits.data(), digits.data() + digits.size())) {
+        digits.insert(digits.begin(), '1');
+    }
 }
 
 namespace {
@@ -65,31 +97,49 @@ std::string FormatFixed(double value, int decimals, char separator) {
         return value < 0 ? "-INF" : "INF";
     }
     decimals = std::max(decimals, 0);
-    const DecimalForm form = ToDecimalForm(value, kSignificantDigits);
+    const ScientificDigits form = ToScientificDigits(value, kSignificantDigits);
 
-    // units: the value in units of 10^-decimals as a digit string, rounded at that place.
+    // The value in units of 10^-decimals, rounded at that place: the digits of rounded,
+    // then zeros for the places below the 18th digit.
     const long kept = static_cast<long>(form.exponent) + 1 + decimals;
-    std::string units;
+    std::string_view rounded;
+    size_t trailingZeros = 0;
+    // A leading slot takes the carry of the rounding ("99,96" becomes "100,0").
+    std::array<char, kSignificantDigits + 1> carried{};
     if (kept >= kSignificantDigits) {
-        units = form.digits + std::string(static_cast<size_t>(kept - kSignificantDigits), '0');
+        rounded = form.Digits();
+        trailingZeros = static_cast<size_t>(kept - kSignificantDigits);
     } else if (kept >= 0) {
-        units = form.digits.substr(0, static_cast<size_t>(kept));
+        carried[0] = '0';
+        std::copy_n(form.digits.begin(), kept, carried.begin() + 1);
+        rounded = std::string_view(carried.data() + 1, static_cast<size_t>(kept));
         // Judged on the 18 digits alone: a 5 or more in the first dropped place goes away from
         // zero, so an exact tie does too.
-        if (form.digits[static_cast<size_t>(kept)] >= '5') {
-            IncrementDigits(units);
+        if (form.digits[static_cast<size_t>(kept)] >= '5' &&
+            IncrementInPlace(carried.data() + 1, carried.data() + 1 + kept)) {
+            carried[0] = '1';
+            rounded = std::string_view(carried.data(), static_cast<size_t>(kept) + 1);
         }
     }
-    const bool isZero = std::all_of(units.begin(), units.end(), [](char c) { return c == '0'; });
+    const bool isZero =
+        trailingZeros == 0 && rounded.find_first_not_of('0') == std::string_view::npos;
+    const size_t unitCount = rounded.size() + trailingZeros;
     const size_t width = static_cast<size_t>(decimals) + 1;  // at least one integer digit
-    if (units.size() < width) {
-        units.insert(0, width - units.size(), '0');
-    }
-    if (decimals > 0) {
-        units.insert(units.end() - decimals, separator);
-    }
+    const size_t leadingZeros = unitCount < width ? width - unitCount : 0;
+
+    std::string text;
+    text.reserve(2 + leadingZeros + unitCount);
     // A value that rounds to zero is written without a sign: -0.04 gives "0,0", not "-0,0".
-    return form.negative && !isZero ? "-" + units : units;
+    if (form.negative && !isZero) {
+        text.push_back('-');
+    }
+    text.append(leadingZeros, '0');
+    text.append(rounded);
+    text.append(trailingZeros, '0');
+    if (decimals > 0) {
+        text.insert(text.end() - decimals, separator);
+    }
+    return text;
 }
 
 namespace {
@@ -194,51 +244,44 @@ std::optional<double> ParseDecimalInput(std::string_view text, char separator) {
         return std::nullopt;
     }
 
-    // Normalise to "d.ddd…e<n>" with the first nonzero digit in front.
-    std::string mantissa;
-    mantissa.reserve(std::min(intDigits.size() + fracDigits.size(), kKeptDigits) + 1);
+    // Rewritten as "<digits>e<n>" from the first nonzero digit on: at most the kept digits,
+    // one more for those dropped, and the sign and exponent.
+    std::array<char, kKeptDigits + 32> normalised;
+    char* out = normalised.data();
+    if (negative) {
+        *out++ = '-';
+    }
+    char* const mantissa = out;
     std::int64_t firstDigitExponent = static_cast<std::int64_t>(intDigits.size()) - 1 + exponent;
     bool nonzeroDropped = false;
     for (const std::string_view part : {intDigits, fracDigits}) {
         for (const char c : part) {
-            if (mantissa.empty() && c == '0') {
+            if (out == mantissa && c == '0') {
                 --firstDigitExponent;
-            } else if (mantissa.size() < kKeptDigits) {
-                mantissa.push_back(c);
+            } else if (static_cast<size_t>(out - mantissa) < kKeptDigits) {
+                *out++ = c;
             } else {
                 nonzeroDropped = nonzeroDropped || c != '0';
             }
         }
     }
     const double zero = negative ? -0.0 : 0.0;
-    if (mantissa.empty() || firstDigitExponent < -400) {
+    if (out == mantissa || firstDigitExponent < -400) {
         return zero;
     }
     if (firstDigitExponent > 400) {
         throw FloatOverflowError();
     }
     if (nonzeroDropped) {
-        mantissa.push_back('1');  // keeps "more than the digits kept" for the rounding
+        *out++ = '1';  // keeps "more than the digits kept" for the rounding
     }
-    std::string normalised;
-    normalised.reserve(mantissa.size() + 16);
-    if (negative) {
-        normalised.push_back('-');
-    }
-    normalised.push_back(mantissa[0]);
-    normalised.push_back('.');
-    normalised.append(mantissa, 1);
-    normalised.push_back('e');
-    std::array<char, 24> exponentText{};
-    const auto exponentEnd =
-        std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(),
-                      firstDigitExponent)
-            .ptr;
-    normalised.append(exponentText.data(), exponentEnd);
+    // The exponent of the last digit written.
+    const std::int64_t lastDigitExponent = firstDigitExponent - (out - mantissa - 1);
+    *out++ = 'e';
+    out = std::to_chars(out, normalised.data() + normalised.size(), lastDigitExponent).ptr;
 
     double result = 0.0;
-    const auto [end, ec] =
-        std::from_chars(normalised.data(), normalised.data() + normalised.size(), result);
+    const auto [end, ec] = std::from_chars(normalised.data(), out, result);
     if (ec == std::errc::result_out_of_range) {
         // from_chars reports both ends of the range the same way; the exponent tells them apart.
         if (firstDigitExponent > 0) {
