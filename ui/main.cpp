@@ -1,13 +1,13 @@
 // Ohmrix: one window with the LED resistor calculator and the two colour-code pages.
 #include <QApplication>
 
-#include "ui/app_icon.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/platform.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    application.setWindowIcon(ohmrix::AppIcon());
+    ohmrix::SetUpApplication(application);
     ohmrix::DesktopPlatform platform;
     ohmrix::TForm1 Form1(platform);
     Form1.show();

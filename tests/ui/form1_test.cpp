@@ -263,6 +263,8 @@ TEST_F(Form1Test, WindowHasItsCaptionPlaceSizeFontsAndFirstPage) {
         EXPECT_EQ(credit->font().family(), "Arial");
         EXPECT_EQ(credit->font().pixelSize(), 10);
     }
+    // The program's own icon, set by the same set-up as the program's.
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
     auto* pages = form.ui->PageControl1;
     EXPECT_EQ(pages->currentWidget(), form.ui->TabSheet1);
     ASSERT_EQ(pages->count(), 3);

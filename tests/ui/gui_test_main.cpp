@@ -3,8 +3,15 @@
 
 #include <QApplication>
 
+#include "ui/application.h"
+
 int main(int argc, char* argv[]) {
+    // The tests run offscreen also when CTest lists them without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
+    ohmrix::SetUpApplication(application);
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

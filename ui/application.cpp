@@ -1,7 +1,9 @@
-#include "ui/app_icon.h"
+#include "ui/application.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleFactory>
 
 namespace ohmrix {
 
@@ -29,6 +31,13 @@ QIcon AppIcon() {
     painter.drawRoundedRect(QRectF(7, 11, 18, 3), 1.5, 1.5);
     painter.end();
     return QIcon(pixmap);
+}
+
+void SetUpApplication(QApplication& application) {
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(style);
+    }
+    application.setWindowIcon(AppIcon());
 }
 
 }  // namespace ohmrix

@@ -1,0 +1,109 @@
+# Functions for the window tests in a real X server: sourced by each case script.
+# A case script is run as: CASE.sh OHMRIX PROBE OUT_DIR (the program, the geometry probe
+# built beside it, a folder for screenshots and logs). It calls ohmrix_start, acts on the
+# window, takes screenshots with ohmrix_screenshot, checks pixels and ends with ohmrix_finish.
+set -euo pipefail
+
+OHMRIX_BIN="$1"
+OHMRIX_PROBE="$2"
+OHMRIX_OUT="$3"
+OHMRIX_BITMAPS="$OHMRIX_OUT/bitmaps"
+mkdir -p "$OHMRIX_OUT" "$OHMRIX_BITMAPS"
+# The bitmaps exactly as the program carries them, to compare the screen with.
+"$OHMRIX_PROBE" --bitmaps "$OHMRIX_BITMAPS"
+OHMRIX_FAILURES=0
+OHMRIX_PIDS=()
+
+ohmrix_cleanup() {
+    local pid
+    for pid in "${OHMRIX_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+}
+trap ohmrix_cleanup EXIT
+
+ohmrix_fail() {
+    echo "FAIL: $*" >&2
+    OHMRIX_FAILURES=$((OHMRIX_FAILURES + 1))
+}
+
+# Starts an X server of our own on a free display and the program in it; sets WINDOW_X and
+# WINDOW_Y to the screen position of the window's client area.
+ohmrix_start() {
+    local fifo="$OHMRIX_OUT/display.fifo"
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$OHMRIX_OUT/xvfb.log" &
+    OHMRIX_PIDS+=($!)
+    local display
+    read -r -t 20 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
+    rm -f "$fifo"
+    export DISPLAY=":$display"
+    unset QT_QPA_PLATFORM
+    export XDG_RUNTIME_DIR="$OHMRIX_OUT/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    "$OHMRIX_BIN" >"$OHMRIX_OUT/ohmrix.log" 2>&1 &
+    OHMRIX_PIDS+=($!)
+    OHMRIX_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ohmrix @' | head -n 1)
+    [[ -n "$OHMRIX_WINDOW" ]] || { echo "the window did not appear" >&2; exit 1; }
+    local X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$OHMRIX_WINDOW")"
+    WINDOW_X=$X
+    WINDOW_Y=$Y
+    echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
+    sleep 0.5  # let the first paint finish
+}
+
+# ohmrix_screenshot NAME: the whole screen into OUT_DIR/NAME.png; sets SHOT to its path.
+ohmrix_screenshot() {
+    SHOT="$OHMRIX_OUT/$1.png"
+    import -window root "$SHOT"
+}
+
+# ohmrix_place CONTROL: sets PLACE_X PLACE_Y PLACE_W PLACE_H to the control's rectangle on
+# the screen.
+ohmrix_place() {
+    local name x y w h
+    read -r name x y w h < <("$OHMRIX_PROBE" "$1")
+    PLACE_X=$((WINDOW_X + x))
+    PLACE_Y=$((WINDOW_Y + y))
+    PLACE_W=$w
+    PLACE_H=$h
+}
+
+# ohmrix_pixel IMAGE X Y: prints the pixel as "R,G,B".
+ohmrix_pixel() {
+    local hex
+    hex=$(convert "$1" -crop "1x1+$2+$3" +repage -depth 8 -alpha off txt:- |
+        grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)
+    printf '%d,%d,%d\n' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}"
+}
+
+# ohmrix_bitmap_pixel ID X Y: the pixel of resource bitmap ID as "R,G,B".
+ohmrix_bitmap_pixel() {
+    ohmrix_pixel "$OHMRIX_BITMAPS/$1.bmp" "$2" "$3"
+}
+
+# ohmrix_expect_equal WHAT ACTUAL EXPECTED
+ohmrix_expect_equal() {
+    if [[ "$2" != "$3" ]]; then
+        ohmrix_fail "$1: $2, expected $3"
+    fi
+}
+
+# ohmrix_expect_differs WHAT ACTUAL UNWANTED
+ohmrix_expect_differs() {
+    if [[ "$2" == "$3" ]]; then
+        ohmrix_fail "$1: $2, must not be that"
+    fi
+}
+
+# ohmrix_finish: the case's result as its exit status.
+ohmrix_finish() {
+    if ((OHMRIX_FAILURES > 0)); then
+        echo "$OHMRIX_FAILURES check(s) failed; screenshot in $OHMRIX_OUT" >&2
+        exit 1
+    fi
+    echo "all checks passed"
+}
