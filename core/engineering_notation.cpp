@@ -34,23 +34,27 @@ ScientificDigits ToScientificDigits(double value, int significantDigits) {
     std::array<char, 64> buffer{};
     char* const first = buffer.data();
     char* const last = first + buffer.size();
-    const auto [end, ec] =
+    const int precision = std::min(significantDigits, kMaxSignificantDigits) - 1;
+    const char* const end =
         significantDigits > 0
-            ? std::to_chars(first, last, value, std::chars_format::scientific,
-                            std::min(significantDigits, kMaxSignificantDigits) - 1)
-            : std::to_chars(first, last, value, std::chars_format::scientific);
+            ? std::to_chars(first, last, value, std::chars_format::scientific, precision).ptr
+            : std::to_chars(first, last, value, std::chars_format::scientific).ptr;
     ScientificDigits form;
     const char* p = first;
     if (*p == '-') {
         form.negative = true;
         ++p;
     }
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.') {
-            form.digits[form.count++] = *p;
-        }
-    }
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, form.exponent);
+    // One digit, then the point and the others when there are more; with a precision their
+    // number is known.
+    const char* const e = significantDigits <= 0 ? std::find(p, end, 'e')
+                          : precision > 0        ? p + 2 + precision
+                                                 : p + 1;
+    form.digits[0] = *p;
+    const char* const others = p + 1 == e ? e : p + 2;
+    form.count = static_cast<size_t>(1 + (e - others));
+    std::copy(others, e, form.digits.begin() + 1);
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, form.exponent);
     return form;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "core/arithmetic_error.h"
 #include "core/engineering_notation.h"
@@ -38,8 +40,13 @@ std::string Small(double value, char separator, const char* unit) {
     return FormatWithSubmultiplePrefix(value, separator) + unit;
 }
 
-std::string Range(const std::string& lowest, const std::string& highest, const char* unit) {
-    return "(" + lowest + unit + ".." + highest + unit + ")";
+// Built in one buffer: the chain of + would grow the text several times on every click.
+std::string Range(const std::string& lowest, const std::string& highest, std::string_view unit) {
+    std::string text;
+    text.reserve(lowest.size() + highest.size() + 2 * unit.size() + 4);
+    text.append("(").append(lowest).append(unit).append("..").append(highest).append(unit);
+    text.push_back(')');
+    return text;
 }
 
 bool IsToleranceIndex(int index) {
