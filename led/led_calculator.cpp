@@ -146,9 +146,10 @@ std::variant<LedInputError, LedCalculatorResult> ComputeLedResistor(const LedCal
         }
 
         const double current = *milliamperes / 1000;
-        // A current that underflows to 0 here, or a quotient beyond the range, has no resistor.
+        // A current that underflows to 0 here, or a quotient beyond the range or below its
+        // smallest value, has no resistor.
         const double resistance = difference / current;
-        if (current == 0 || std::isinf(resistance)) {
+        if (current == 0 || std::isinf(resistance) || resistance == 0) {
             return Refuse("Berechnung mit diesen Werten ergibt keinen Sinn !", LedInputField::None);
         }
 

@@ -219,6 +219,8 @@ const ErrorRow kErrorRows[] = {
     // A denormal current whose quotient leaves the range of a double.
     {"ResistanceBeyondTheRange", Input("1e300", "0", "1e-300"), kNoSenseMessage,
      LedInputField::None},
+    // A quotient below the smallest double: no resistor of 0 Ohm, and none rounded up to 1 Ohm.
+    {"ResistanceVanishes", Input("1e-270", "0", "1e107"), kNoSenseMessage, LedInputField::None},
 };
 
 void PrintTo(const ErrorRow& row, std::ostream* os) {

@@ -1,0 +1,138 @@
+// ComputeLedResistor never throws: a text it cannot read is refused with that box's message, in
+// the order of the inputs, and every produced text is a number text followed by its unit.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "core/arithmetic_error.h"
+#include "fuzz_support.h"
+#include "led/led_calculator.h"
+
+using namespace ohmrix;
+using namespace ohmrix::fuzz;
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kMultiple{" ", " K", " M", " G", " T"};
+constexpr std::array<std::string_view, 5> kSubmultiple{" ", " m", " u", " n", " p"};
+
+// Cuts the unit off the end, which must be there, and checks the number text before it.
+void RequireQuantity(std::string_view text, std::string_view unit, char separator, bool multiple) {
+    Require(text.size() >= unit.size() && text.substr(text.size() - unit.size()) == unit);
+    CheckNumberText(text.substr(0, text.size() - unit.size()), separator, 1,
+                    multiple ? kMultiple : kSubmultiple);
+}
+
+// "(" low unit ".." high unit ")".
+void RequireRange(std::string_view text, std::string_view unit, char separator, bool multiple) {
+    Require(text.size() > 2 && text.front() == '(' && text.back() == ')');
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    const std::size_t dots = inner.find("..");
+    Require(dots != std::string_view::npos);
+    RequireQuantity(inner.substr(0, dots), unit, separator, multiple);
+    RequireQuantity(inner.substr(dots + 2), unit, separator, multiple);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ByteReader in(data, size);
+    const char separator = in.Separator();
+    LedCalculatorInput input;
+    input.toleranceWanted = in.Bool();
+    input.toleranceIndex = in.Byte() % 12 - 2;  // -2 .. 9: the list's 0 .. 7 and beyond
+    input.supplyVoltageText = in.Field();
+    input.ledVoltageText = in.Field();
+    input.ledCurrentText = in.Field();
+
+    std::variant<LedInputError, LedCalculatorResult> outcome;
+    try {
+        outcome = ComputeLedResistor(input, separator);
+    } catch (...) {
+        Require(false);  // every failure is a refusal or the result's error
+    }
+
+    // The texts are read in order; the first that is no number is refused, and the first that
+    // names a number beyond a double's range ends the computation with the error.
+    const bool toleranceUsable = input.toleranceIndex >= 0 && input.toleranceIndex <= 7;
+    const std::array<std::pair<const std::string*, LedInputField>, 3> texts{{
+        {&input.supplyVoltageText, LedInputField::SupplyVoltage},
+        {&input.ledVoltageText, LedInputField::LedVoltage},
+        {&input.ledCurrentText, LedInputField::LedCurrent},
+    }};
+    std::optional<LedInputField> unreadable;
+    bool overflow = false;
+    if (!input.toleranceWanted || toleranceUsable) {
+        for (const auto& [text, field] : texts) {
+            if (!MatchesNumberGrammar(*text, separator)) {
+                unreadable = field;
+                break;
+            }
+            if (!ReferenceReading(*text, separator)) {
+                overflow = true;
+                break;
+            }
+        }
+    }
+
+    if (const auto* refusal = std::get_if<LedInputError>(&outcome)) {
+        const std::string& message = refusal->message;
+        Require(message.size() > 2 && message.substr(message.size() - 2) == " !");
+        Require(!overflow);
+        if (input.toleranceWanted && !toleranceUsable) {
+            Require(refusal->focus == LedInputField::ToleranceList);
+        } else if (unreadable) {
+            Require(refusal->focus == *unreadable);
+        }
+        return 0;
+    }
+
+    const auto& result = std::get<LedCalculatorResult>(outcome);
+    Require(!(input.toleranceWanted && !toleranceUsable) && !unreadable);
+    if (result.error) {
+        try {
+            std::rethrow_exception(result.error);
+        } catch (const ArithmeticError&) {
+        } catch (...) {
+            Require(false);
+        }
+    }
+    Require(!overflow || (result.error && !result.stage1));
+    Require(result.stage1.has_value() || result.error);
+    Require(!result.stage2 || result.stage1);
+    Require(result.stage2 || result.error);
+    Require(!result.stage3 || (result.stage2 && input.toleranceWanted));
+    Require(result.stage3 || !input.toleranceWanted || result.error);
+
+    if (result.stage1) {
+        const LedStage1& stage = *result.stage1;
+        Require(stage.resistance > 0 && std::isfinite(stage.resistance));
+        Require(stage.power >= 0 && std::isfinite(stage.power));
+        RequireQuantity(stage.resistanceText, "Ohm", separator, true);
+        RequireQuantity(stage.powerText, "W", separator, false);
+    }
+    if (result.stage2) {
+        const LedStage2& stage = *result.stage2;
+        Require(stage.recommendedResistance >= result.stage1->resistance);
+        RequireQuantity(stage.recommendedResistanceText, "Ohm", separator, true);
+        RequireQuantity(stage.currentText, "A", separator, false);
+        RequireQuantity(stage.powerText, "W", separator, false);
+    }
+    if (result.stage3) {
+        const ToleranceRanges& ranges = *result.stage3;
+        Require(ranges.lowestResistance <= ranges.highestResistance);
+        Require(ranges.lowestCurrent <= ranges.highestCurrent);
+        Require(ranges.lowestPower <= ranges.highestPower);
+        RequireRange(ranges.resistanceRange, "Ohm", separator, true);
+        RequireRange(ranges.currentRange, "A", separator, false);
+        RequireRange(ranges.powerRange, "W", separator, false);
+    }
+    return 0;
+}
