@@ -1,0 +1,144 @@
+// Handlers of the calculator page: the LED series resistor.
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <exception>
+#include <variant>
+
+#include "core/multiplier_band.h"
+#include "ui/controls.h"
+#include "ui/form1.h"
+
+namespace ohmrix {
+
+namespace {
+
+// Font colour that shows a power's load against the quarter-watt rating.
+QColor PowerClassColour(PowerLoadClass powerClass) {
+    switch (powerClass) {
+        case PowerLoadClass::Marginal:
+            return kClBlue;
+        case PowerLoadClass::Overloaded:
+            return kClRed;
+        case PowerLoadClass::Normal:
+            break;
+    }
+    return WindowTextColour();
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+}  // namespace
+
+// Reads the inputs, computes and shows the result. An arithmetic failure after the first
+// stages leaves those stages shown and goes on to the guard, which reports it.
+void TForm1::Button1Click() {
+    LedCalculatorInput input;
+    // A picked item counts by its text, exactly as if it had been typed.
+    input.supplyVoltageText = ToUtf8(ui->CB1->currentText());
+    input.ledVoltageText = ToUtf8(ui->CB2->currentText());
+    input.ledCurrentText = ToUtf8(ui->CB3->currentText());
+    input.toleranceWanted = ui->CheckBox1->isChecked();
+    input.toleranceIndex = ui->CB4->currentIndex();
+
+    const auto outcome = ComputeLedResistor(input, platform.DecimalSeparator());
+    if (const auto* inputError = std::get_if<LedInputError>(&outcome)) {
+        platform.ShowErrorBox(this, FromUtf8(inputError->message));
+        QWidget* focusTarget = nullptr;
+        switch (inputError->focus) {
+            case LedInputField::ToleranceList:
+                focusTarget = ui->CB4;
+                break;
+            case LedInputField::SupplyVoltage:
+                focusTarget = ui->CB1;
+                break;
+            case LedInputField::LedVoltage:
+                focusTarget = ui->CB2;
+                break;
+            case LedInputField::LedCurrent:
+                focusTarget = ui->CB3;
+                break;
+            case LedInputField::None:
+                break;
+        }
+        if (focusTarget != nullptr) {
+            focusTarget->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+
+    const auto& result = std::get<LedCalculatorResult>(outcome);
+    ShowLedResult(result);
+    if (result.error) {
+        std::rethrow_exception(result.error);
+    }
+    if (!result.stage2) {
+        return;  // without an error there always is a recommended resistance
+    }
+    PaintRecommendedResistor(result.stage2->recommendedResistance,
+                             ui->CheckBox3->isChecked() ? BandCount::Five : BandCount::Four,
+                             input.toleranceWanted, input.toleranceIndex);
+    LayoutResistorPictures();
+}
+
+// Shows or hides the tolerance choice and the range labels; their texts stay as they are.
+void TForm1::CheckBox1Click() {
+    const bool ticked = ui->CheckBox1->isChecked();
+    ui->Label11->setEnabled(ticked);
+    ui->Label12->setEnabled(ticked);
+    for (QLabel* label :
+         {ui->Label19, ui->Label20, ui->Label21, ui->Label1, ui->Label3, ui->Label44}) {
+        label->setVisible(ticked);
+    }
+    ui->CB4->setEnabled(ticked);
+}
+
+void TForm1::ShowLedResult(const LedCalculatorResult& result) {
+    if (const auto& stage1 = result.stage1) {
+        SetLabelText(ui->Label2, FromUtf8(stage1->resistanceText));
+        SetLabelText(ui->Label4, FromUtf8(stage1->powerText));
+        SetFontColour(ui->Label4, PowerClassColour(stage1->powerClass));
+    }
+    if (const auto& stage2 = result.stage2) {
+        SetLabelText(ui->Label16, FromUtf8(stage2->recommendedResistanceText));
+        SetLabelText(ui->Label17, FromUtf8(stage2->currentText));
+        SetLabelText(ui->Label18, FromUtf8(stage2->powerText));
+        SetFontColour(ui->Label18, PowerClassColour(stage2->powerClass));
+    }
+    // Ranges are only computed with CheckBox1 ticked; whether they show is CheckBox1Click's.
+    if (const auto& stage3 = result.stage3) {
+        SetLabelText(ui->Label19, FromUtf8(stage3->resistanceRange));
+        SetLabelText(ui->Label20, FromUtf8(stage3->currentRange));
+        SetLabelText(ui->Label21, FromUtf8(stage3->powerRange));
+        SetFontColour(ui->Label21, PowerClassColour(stage3->powerClass));
+    }
+}
+
+void TForm1::PaintRecommendedResistor(double recommendedResistance, BandCount bandCount,
+                                      bool toleranceWanted, int toleranceIndex) {
+    // Every E12 value from 1 ohm to 8.2e8 ohms has a code in both layouts.
+    const auto code = SelectColourCode(recommendedResistance, bandCount, false);
+    if (!code) {
+        return;
+    }
+    const ResistorPicture picture = CalculatorPicture();
+    // The multiplier sits in slot 4 with either band count; a 4-ring code leaves slot 3 plain.
+    LoadRingBitmap(picture.rings[3], RingBitmapIdOf(code->multiplier));
+    LoadRingBitmap(picture.rings[0], RingBitmapIdOf(code->digits[0]));
+    LoadRingBitmap(picture.rings[1], RingBitmapIdOf(code->digits[1]));
+    LoadRingBitmap(picture.rings[2], bandCount == BandCount::Five ? RingBitmapIdOf(code->digits[2])
+                                                                  : kPlainBodyBitmap);
+    // Without a tolerance slot 5 keeps whatever an earlier click put there.
+    if (toleranceWanted && toleranceIndex >= 0 &&
+        toleranceIndex < static_cast<int>(kToleranceByPercentList.size())) {
+        LoadRingBitmap(picture.rings[4], RingBitmapIdOf(kToleranceByPercentList[toleranceIndex]));
+    }
+}
+
+}  // namespace ohmrix

@@ -1,0 +1,407 @@
+// The calculator page driven through its real controls: typed and picked inputs, the result
+// texts and colours, the recommended resistor's rings, the error boxes with the focus after
+// them, a failure after the first stage, and the tolerance check box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "qt_printers.h"
+#include "recording_platform.h"
+#include "ui/controls.h"
+#include "ui/form1.h"
+
+namespace ohmrix {
+namespace {
+
+// The inputs of one click. A text beginning with '#' picks the item of that index instead of
+// typing; a toleranceIndex of -1 leaves CheckBox1 unticked.
+struct Inputs {
+    const char* supply;
+    const char* ledVoltage;
+    const char* current;
+    int toleranceIndex = -1;
+    bool fiveRings = false;
+};
+
+// A shown, active window whose platform answers the given separator.
+class Page {
+  public:
+    explicit Page(char separator) : platform(separator), form(platform), ui(form.ui.get()) {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        activated = QTest::qWaitForWindowActive(&form);
+    }
+
+    // Puts text into box as the user would: "#n" picks item n, anything else is typed.
+    void Enter(QComboBox* box, const QString& text) {
+        if (text.startsWith('#')) {
+            box->setCurrentIndex(text.mid(1).toInt());
+            return;
+        }
+        box->clearEditText();
+        QTest::keyClicks(box, text);
+    }
+
+    void SetTicked(QCheckBox* box, bool ticked) {
+        if (box->isChecked() != ticked) QTest::mouseClick(box, Qt::LeftButton);
+    }
+
+    // Fills in the page and clicks Button1.
+    void Compute(const Inputs& in) {
+        Enter(ui->CB1, QString::fromUtf8(in.supply));
+        Enter(ui->CB2, QString::fromUtf8(in.ledVoltage));
+        Enter(ui->CB3, QString::fromUtf8(in.current));
+        SetTicked(ui->CheckBox1, in.toleranceIndex >= 0);
+        if (in.toleranceIndex >= 0) ui->CB4->setCurrentIndex(in.toleranceIndex);
+        SetTicked(ui->CheckBox3, in.fiveRings);
+        QTest::mouseClick(ui->Button1, Qt::LeftButton);
+    }
+
+    std::array<int, 5> Slots() const {
+        std::array<int, 5> ids{};
+        const auto rings = form.CalculatorPicture().rings;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            ids[i] = rings[i]->property("ringBitmapId").toInt();
+        }
+        return ids;
+    }
+
+    RecordingPlatform platform;
+    TForm1 form;
+    Ui::TForm1* ui;
+    bool activated = false;
+};
+
+QColor FontColour(const QLabel* label) {
+    return label->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+// Everything the page can change: texts, font colours, enabled and hidden states of the
+// page's labels and lists, and the ring slots.
+struct PageState {
+    std::map<std::string, std::string> controls;
+    std::array<int, 5> ringIds{};
+    bool operator==(const PageState&) const = default;
+};
+
+PageState Snapshot(const Page& page) {
+    PageState state;
+    for (const QLabel* label : page.ui->TabSheet1->findChildren<QLabel*>()) {
+        if (label->objectName().startsWith("RingImage") ||
+            label->objectName().startsWith("Image")) {
+            continue;
+        }
+        state.controls[label->objectName().toStdString()] =
+            label->text().toStdString() + " | " + FontColour(label).name().toStdString() +
+            (label->isEnabled() ? " | enabled" : " | disabled") +
+            (label->isHidden() ? " | hidden" : " | shown");
+    }
+    for (const QComboBox* box : page.ui->TabSheet1->findChildren<QComboBox*>()) {
+        state.controls[box->objectName().toStdString()] =
+            std::to_string(box->currentIndex()) + (box->isEnabled() ? " | enabled" : " | disabled");
+    }
+    state.ringIds = page.Slots();
+    return state;
+}
+
+void PrintTo(const PageState& state, std::ostream* out) {
+    for (const auto& [name, value] : state.controls) *out << "\n  " << name << ": " << value;
+    *out << "\n  ring slots:";
+    for (int id : state.ringIds) *out << ' ' << id;
+}
+
+// Names of the controls whose state differs between before and after.
+std::vector<std::string> Changed(const PageState& before, const PageState& after) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : after.controls) {
+        if (before.controls.at(name) != value) names.push_back(name);
+    }
+    return names;
+}
+
+enum Load { kNormal, kMarginal, kOverloaded };
+
+QColor LoadColour(Load load) {
+    return load == kMarginal ? kClBlue : load == kOverloaded ? kClRed : WindowTextColour();
+}
+
+constexpr int kPlain = 112;
+
+struct ResultCase {
+    const char* name;
+    Inputs in;
+    const char* label2;
+    const char* label4;
+    Load label4Load;
+    const char* label16;
+    const char* label17;
+    const char* label18;
+    Load label18Load;
+    const char* label19;
+    const char* label20;
+    const char* label21;
+    Load label21Load;
+    std::array<int, 5> ringIds;
+};
+
+// Without a tolerance the range labels keep their start captions and slot 5 its plain body.
+// clang-format off
+const ResultCase kResults[] = {
+    {"12 V, 2,0 V, 20 mA, 10 %", {"12", "2,0", "20", 6},
+     "500,0 Ohm", "200,0 mW", kMarginal, "560,0 Ohm", "17,9 mA", "178,6 mW", kNormal,
+     "(509,1 Ohm..616,0 Ohm)", "(16,2 mA..19,6 mA)", "(162,3 mW..196,4 mW)", kNormal,
+     {105, 106, kPlain, 101, 111}},
+    {"12 V, 2,0 V, 20 mA, 4 rings", {"12", "2,0", "20"},
+     "500,0 Ohm", "200,0 mW", kMarginal, "560,0 Ohm", "17,9 mA", "178,6 mW", kNormal,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {105, 106, kPlain, 101, kPlain}},
+    {"12 V, 2,0 V, 20 mA, 5 rings", {"12", "2,0", "20", -1, true},
+     "500,0 Ohm", "200,0 mW", kMarginal, "560,0 Ohm", "17,9 mA", "178,6 mW", kNormal,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {105, 106, 100, 100, kPlain}},
+    {"picked items 12 V, 3,2 V, 20 mA, 1 %", {"#3", "#4", "#4", 3},
+     "440,0 Ohm", "176,0 mW", kNormal, "470,0 Ohm", "18,7 mA", "164,8 mW", kNormal,
+     "(465,3 Ohm..474,7 Ohm)", "(18,5 mA..18,9 mA)", "(163,1 mW..166,4 mW)", kNormal,
+     {104, 107, kPlain, 101, 101}},
+    {"24 V, 3,6 V, 20 mA, 20 %, 5 rings", {"24", "3,6", "20", 7, true},
+     "1,0 KOhm", "408,0 mW", kOverloaded, "1,2 KOhm", "17,0 mA", "346,8 mW", kOverloaded,
+     "(1,0 KOhm..1,4 KOhm)", "(14,2 mA..20,4 mA)", "(289,0 mW..416,2 mW)", kOverloaded,
+     {101, 102, 100, 101, kPlain}},
+    {"5 V, 3 V, 20 mA, 4 rings", {"5", "3", "20"},
+     "100,0 Ohm", "40,0 mW", kNormal, "100,0 Ohm", "20,0 mA", "40,0 mW", kNormal,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {101, 100, kPlain, 101, kPlain}},
+    {"5 V, 3 V, 20 mA, 5 rings, 0,1 %", {"5", "3", "20", 0, true},
+     "100,0 Ohm", "40,0 mW", kNormal, "100,0 Ohm", "20,0 mA", "40,0 mW", kNormal,
+     "(99,9 Ohm..100,1 Ohm)", "(20,0 mA..20,0 mA)", "(40,0 mW..40,0 mW)", kNormal,
+     {101, 100, 100, 100, 107}},
+    {"5 V, 2 V, 250 mA, 2 %", {"5", "2", "250", 4},
+     "12,0 Ohm", "750,0 mW", kOverloaded, "12,0 Ohm", "250,0 mA", "750,0 mW", kOverloaded,
+     "(11,8 Ohm..12,2 Ohm)", "(245,1 mA..255,0 mA)", "(735,3 mW..765,0 mW)", kOverloaded,
+     {101, 102, kPlain, 100, 102}},
+    {"5 V, 4,5 V, 1000 mA, 4 rings", {"5", "4,5", "1000"},
+     "0,5 Ohm", "500,0 mW", kOverloaded, "1,0 Ohm", "500,0 mA", "250,0 mW", kOverloaded,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {101, 100, kPlain, 110, kPlain}},
+    {"5 V, 4,5 V, 1000 mA, 5 rings", {"5", "4,5", "1000", -1, true},
+     "0,5 Ohm", "500,0 mW", kOverloaded, "1,0 Ohm", "500,0 mA", "250,0 mW", kOverloaded,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {101, 100, 100, 111, kPlain}},
+    {"5 V, 0,3 V, 1000 mA: 4,7 Ohm", {"5", "0,3", "1000"},
+     "4,7 Ohm", "4,7 W", kOverloaded, "4,7 Ohm", "1,0 A", "4,7 W", kOverloaded,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {104, 107, kPlain, 110, kPlain}},
+    {"5 V, 3 V, 20 mA, 5 %", {"5", "3", "20", 5},
+     "100,0 Ohm", "40,0 mW", kNormal, "100,0 Ohm", "20,0 mA", "40,0 mW", kNormal,
+     "(95,2 Ohm..105,0 Ohm)", "(19,0 mA..21,0 mA)", "(38,1 mW..42,0 mW)", kNormal,
+     {101, 100, kPlain, 101, 110}},
+    {"point typed in a comma locale, 0,25 %", {"12", "2.0", "20", 1},
+     "500,0 Ohm", "200,0 mW", kMarginal, "560,0 Ohm", "17,9 mA", "178,6 mW", kNormal,
+     "(558,6 Ohm..561,4 Ohm)", "(17,8 mA..17,9 mA)", "(178,1 mW..179,0 mW)", kNormal,
+     {105, 106, kPlain, 101, 106}},
+    {"0,5 %", {"12", "2,0", "20", 2},
+     "500,0 Ohm", "200,0 mW", kMarginal, "560,0 Ohm", "17,9 mA", "178,6 mW", kNormal,
+     "(557,2 Ohm..562,8 Ohm)", "(17,8 mA..17,9 mA)", "(177,7 mW..179,5 mW)", kNormal,
+     {105, 106, kPlain, 101, 105}},
+};
+// clang-format on
+
+TEST(CalculatorPageTest, ShowsTheResultsTextsColoursAndRings) {
+    for (const ResultCase& c : kResults) {
+        SCOPED_TRACE(c.name);
+        Page page(',');
+        page.Compute(c.in);
+        const auto* ui = page.ui;
+        EXPECT_TRUE(page.platform.errorBoxes.isEmpty())
+            << page.platform.errorBoxes.join("; ").toStdString();
+        EXPECT_EQ(ui->Label2->text(), c.label2);
+        EXPECT_EQ(ui->Label4->text(), c.label4);
+        EXPECT_EQ(FontColour(ui->Label4), LoadColour(c.label4Load));
+        EXPECT_EQ(ui->Label16->text(), c.label16);
+        EXPECT_EQ(ui->Label17->text(), c.label17);
+        EXPECT_EQ(ui->Label18->text(), c.label18);
+        EXPECT_EQ(FontColour(ui->Label18), LoadColour(c.label18Load));
+        EXPECT_EQ(ui->Label19->text(), c.label19);
+        EXPECT_EQ(ui->Label20->text(), c.label20);
+        EXPECT_EQ(ui->Label21->text(), c.label21);
+        EXPECT_EQ(FontColour(ui->Label21), LoadColour(c.label21Load));
+        EXPECT_EQ(page.Slots(), c.ringIds);
+
+        // The picture is closed up again after the new rings.
+        const ResistorPicture picture = page.form.CalculatorPicture();
+        QLabel* previous = picture.leftEnd;
+        for (QLabel* image : {picture.rings[0], picture.rings[1], picture.rings[2],
+                              picture.rings[3], picture.rings[4], picture.rightEnd}) {
+            EXPECT_EQ(image->x(), previous->x() + previous->width())
+                << image->objectName().toStdString();
+            previous = image;
+        }
+    }
+}
+
+TEST(CalculatorPageTest, PointLocaleReadsThePointAndRefusesTheCommaItems) {
+    Page page('.');
+    ASSERT_TRUE(page.activated);
+    page.Compute({"12", "#1", "20"});  // the item "2,0"
+    EXPECT_EQ(page.platform.errorBoxes, QStringList{"Eingabe für LED-Spannungabfall checken !"});
+    EXPECT_EQ(QApplication::focusWidget(), page.ui->CB2);
+    EXPECT_EQ(page.ui->Label2->text(), "0 Ohm");
+
+    page.platform.errorBoxes.clear();
+    page.Compute({"12", "2.0", "20", 6});
+    EXPECT_TRUE(page.platform.errorBoxes.isEmpty());
+    EXPECT_EQ(page.ui->Label2->text(), "500.0 Ohm");
+    EXPECT_EQ(page.ui->Label4->text(), "200.0 mW");
+    EXPECT_EQ(page.ui->Label17->text(), "17.9 mA");
+    EXPECT_EQ(page.ui->Label19->text(), "(509.1 Ohm..616.0 Ohm)");
+    EXPECT_EQ(page.Slots(), (std::array<int, 5>{105, 106, kPlain, 101, 111}));
+}
+
+struct ErrorCase {
+    const char* name;
+    char separator;
+    Inputs in;
+    const char* message;
+    const char* focus;  // nullptr: the focus stays on Button1, which the click gave it
+    bool toleranceWithoutChoice = false;  // CheckBox1 ticked, no CB4 item
+};
+
+// clang-format off
+const ErrorCase kErrors[] = {
+    {"all boxes empty", ',', {"", "", ""}, "Eingabe für Eingangsspannung checken !", "CB1"},
+    {"tolerance wanted but none chosen comes before the texts", ',', {"x", "y", "z"},
+     "Bitte eine brauchbare Toleranz auswählen !", "CB4", true},
+    {"supply not a number", ',', {"12 V", "2", "20"}, "Eingabe für Eingangsspannung checken !", "CB1"},
+    {"LED voltage not a number", ',', {"12", "2,0,0", "20"},
+     "Eingabe für LED-Spannungabfall checken !", "CB2"},
+    {"item 2,0 in a point locale", '.', {"12", "#1", "20"},
+     "Eingabe für LED-Spannungabfall checken !", "CB2"},
+    {"empty ninth current item", ',', {"12", "2", "#8"}, "Eingabe für LED-Strom checken !", "CB3"},
+    {"equal voltages", ',', {"3", "3", "20"}, "Spannungswerte passen nicht zusammen !", nullptr},
+    {"supply below LED voltage and no current", ',', {"2", "3", "0"},
+     "Spannungswerte passen nicht zusammen !", nullptr},
+    {"no current", ',', {"12", "2", "0"}, "Strom durch LED ist unsinnig !", "CB3"},
+    {"negative current", ',', {"12", "2", "-5"}, "Strom durch LED ist unsinnig !", "CB3"},
+    {"resistance beyond a double", ',', {"1E300", "0", "1E-300"},
+     "Berechnung mit diesen Werten ergibt keinen Sinn !", nullptr},
+    {"typed number beyond a double", ',', {"1E400", "0", "20"}, "Rechenfehler: Gleitkommaüberlauf",
+     nullptr},
+};
+// clang-format on
+
+TEST(CalculatorPageTest, AnInputErrorShowsItsMessageMovesTheFocusAndChangesNothing) {
+    for (const ErrorCase& c : kErrors) {
+        SCOPED_TRACE(c.name);
+        Page page(c.separator);
+        ASSERT_TRUE(page.activated);
+        // Results of an earlier click that the failing one must leave alone.
+        page.Compute({"5", "2", "250", 4, true});
+        ASSERT_TRUE(page.platform.errorBoxes.isEmpty());
+
+        page.Enter(page.ui->CB1, QString::fromUtf8(c.in.supply));
+        page.Enter(page.ui->CB2, QString::fromUtf8(c.in.ledVoltage));
+        page.Enter(page.ui->CB3, QString::fromUtf8(c.in.current));
+        page.SetTicked(page.ui->CheckBox1, c.toleranceWithoutChoice);
+        if (c.toleranceWithoutChoice) page.ui->CB4->setCurrentIndex(-1);
+        const PageState before = Snapshot(page);
+
+        QTest::mouseClick(page.ui->Button1, Qt::LeftButton);
+        EXPECT_EQ(page.platform.errorBoxes, QStringList{QString::fromUtf8(c.message)});
+        QWidget* expectedFocus =
+            c.focus ? page.form.findChild<QWidget*>(c.focus) : page.ui->Button1;
+        EXPECT_EQ(QApplication::focusWidget(), expectedFocus)
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : "no focus");
+        EXPECT_EQ(Snapshot(page), before);
+    }
+}
+
+TEST(CalculatorPageTest, AFailureAfterTheFirstStageKeepsItAndLeavesTheRestForTheGuard) {
+    Page page(',');
+    // Red powers, ranges and a 5-ring picture with a 10 % band from an earlier click.
+    page.Compute({"5", "2", "250", 6, true});
+    ASSERT_TRUE(page.platform.errorBoxes.isEmpty());
+    const PageState before = Snapshot(page);
+
+    page.Compute({"1000", "0", "0,001", 6, true});
+    EXPECT_EQ(page.platform.errorBoxes, QStringList{"Rechenfehler: Ganzzahlüberlauf"});
+    EXPECT_EQ(page.ui->Label2->text(), "1,0 GOhm");
+    EXPECT_EQ(page.ui->Label4->text(), "1,0 mW");
+    EXPECT_EQ(FontColour(page.ui->Label4), WindowTextColour());  // was red
+    const PageState after = Snapshot(page);
+    EXPECT_EQ(Changed(before, after), (std::vector<std::string>{"Label2", "Label4"}));
+    EXPECT_EQ(after.ringIds, before.ringIds);
+    EXPECT_EQ(page.ui->Label18->text(), "750,0 mW");
+    EXPECT_EQ(FontColour(page.ui->Label18), kClRed);
+
+    // The window goes on working.
+    page.Compute({"12", "2,0", "20"});
+    EXPECT_EQ(page.platform.errorBoxes.size(), 1);
+    EXPECT_EQ(page.ui->Label16->text(), "560,0 Ohm");
+    EXPECT_EQ(page.Slots(), (std::array<int, 5>{105, 106, kPlain, 101, 111}));
+}
+
+TEST(CalculatorPageTest, CheckBox1SwitchesExactlyTheToleranceControls) {
+    Page page(',');
+    const std::vector<std::string> switched = {"CB4",     "Label1",  "Label11",
+                                               "Label12", "Label19", "Label20",
+                                               "Label21", "Label3",  "Label44"};
+    const PageState start = Snapshot(page);
+    QTest::mouseClick(page.ui->CheckBox1, Qt::LeftButton);
+    const PageState ticked = Snapshot(page);
+    EXPECT_EQ(Changed(start, ticked), switched);
+    for (QWidget* control :
+         {static_cast<QWidget*>(page.ui->Label11), static_cast<QWidget*>(page.ui->Label12),
+          static_cast<QWidget*>(page.ui->CB4)}) {
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    }
+    for (QLabel* label : {page.ui->Label19, page.ui->Label20, page.ui->Label21, page.ui->Label1,
+                          page.ui->Label3, page.ui->Label44}) {
+        EXPECT_TRUE(label->isVisible()) << label->objectName().toStdString();
+    }
+    EXPECT_EQ(page.ui->Label19->text(), "(0..0 Ohm)");
+    EXPECT_EQ(page.ui->CB4->currentIndex(), -1);
+
+    QTest::mouseClick(page.ui->CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(Snapshot(page), start);
+}
+
+TEST(CalculatorPageTest, UntickingKeepsTheRangesAndTheToleranceBand) {
+    Page page(',');
+    page.Compute({"12", "2,0", "20", 6});
+    ASSERT_EQ(page.Slots()[4], 111);
+
+    // Without the tolerance the ranges hide with their texts and slot 5 keeps the silver band,
+    // whatever the list shows by then.
+    page.ui->CB4->setCurrentIndex(7);
+    page.Compute({"5", "3", "20"});
+    EXPECT_TRUE(page.ui->Label19->isHidden());
+    EXPECT_EQ(page.ui->Label19->text(), "(509,1 Ohm..616,0 Ohm)");
+    EXPECT_EQ(page.ui->Label16->text(), "100,0 Ohm");
+    EXPECT_EQ(page.Slots(), (std::array<int, 5>{101, 100, kPlain, 101, 111}));
+
+    // Ticking again shows the ranges of the last computation with a tolerance.
+    QTest::mouseClick(page.ui->CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(page.ui->Label20->isHidden());
+    EXPECT_EQ(page.ui->Label20->text(), "(16,2 mA..19,6 mA)");
+    EXPECT_EQ(page.ui->CB4->currentIndex(), 7);
+
+    // 20 % has no band: slot 5 goes back to the plain body.
+    page.Compute({"5", "3", "20", 7});
+    EXPECT_EQ(page.Slots()[4], kPlain);
+    EXPECT_TRUE(page.platform.errorBoxes.isEmpty());
+}
+
+}  // namespace
+}  // namespace ohmrix
