@@ -27,6 +27,11 @@ QColor WindowTextColour() {
 void SetFontUnderline(QLabel* label, bool underline) {
     QFont font = label->font();
     font.setUnderline(underline);
+    if (!underline) {
+        // Plain is the designed font again, equal to it in every respect, not a font that
+        // merely says "no underline" explicitly.
+        font.setResolveMask(font.resolveMask() & ~QFont::UnderlineResolved);
+    }
     label->setFont(font);
 }
 

@@ -20,6 +20,7 @@
 #include "build_settings.h"
 #include "qt_printers.h"
 #include "recording_platform.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 
 namespace ohmrix {
@@ -244,6 +245,13 @@ TEST_F(Form1Test, LabelsTakeTheSizeOfTheirTextExceptTheFixedValueLine) {
             EXPECT_EQ(label->size(), label->sizeHint());
         }
     }
+    // The helper of the page handlers resizes every label but the fixed-width one.
+    SetLabelText(form.ui->Label33, QStringLiteral("Widerstandswert = 4,7 KOhm, 5%"));
+    EXPECT_EQ(form.ui->Label33->geometry().topLeft(), QPoint(5, 90));
+    EXPECT_EQ(form.ui->Label33->width(), 171);
+    SetLabelText(form.ui->Label28, QStringLiteral("Ring 1= 4"));
+    EXPECT_EQ(form.ui->Label28->pos(), QPoint(10, 20));
+    EXPECT_EQ(form.ui->Label28->size(), form.ui->Label28->sizeHint());
     // A handler's new text brings its size along, also written through the form pointer.
     const int before = form.ui->Label2->width();
     form.ui->Label2->setText(QStringLiteral("1,2 MOhm und noch viel mehr"));

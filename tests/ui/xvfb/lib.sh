@@ -52,13 +52,25 @@ ohmrix_start() {
     WINDOW_X=$X
     WINDOW_Y=$Y
     echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
-    sleep 0.5  # let the first paint finish
 }
 
-# ohmrix_screenshot NAME: the whole screen into OUT_DIR/NAME.png; sets SHOT to its path.
+# ohmrix_screenshot NAME: the whole screen into OUT_DIR/NAME.png once it has stopped changing
+# (the window has painted); sets SHOT to its path.
 ohmrix_screenshot() {
     SHOT="$OHMRIX_OUT/$1.png"
-    import -window root "$SHOT"
+    local previous="$OHMRIX_OUT/$1.previous.png" tries
+    import -window root "$previous"
+    for tries in $(seq 1 40); do
+        sleep 0.25
+        import -window root "$SHOT"
+        if [[ "$(compare -metric AE "$previous" "$SHOT" null: 2>&1)" == "0" ]]; then
+            rm -f "$previous"
+            return
+        fi
+        mv "$SHOT" "$previous"
+    done
+    echo "the screen did not settle" >&2
+    exit 1
 }
 
 # ohmrix_place CONTROL: sets PLACE_X PLACE_Y PLACE_W PLACE_H to the control's rectangle on
