@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# deb_package_test.sh BUILD_DIR APP_ID: builds the .deb with CPack into a temporary folder,
+# unpacks it with dpkg -x and checks the installed files, the desktop entry, the AppStream
+# metainfo and the package's dependencies.
+set -euo pipefail
+
+build_dir="$1"
+app_id="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    echo "FAIL: cpack did not build the package" >&2
+    exit 1
+fi
+debs=("$work"/out/*.deb)
+if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
+    echo "FAIL: expected one .deb, found: ${debs[*]}" >&2
+    exit 1
+fi
+deb="${debs[0]}"
+root="$work/root"
+dpkg -x "$deb" "$root"
+
+# The files are there, where a desktop looks for them.
+desktop="$root/usr/share/applications/$app_id.desktop"
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+icon="$root/usr/share/icons/hicolor/32x32/apps/ohmrix.png"
+[[ -x $root/usr/bin/ohmrix ]] || fail "usr/bin/ohmrix is missing or not executable"
+for file in "$desktop" "$metainfo" "$icon"; do
+    [[ -s $file ]] || fail "${file#"$root"/} is missing or empty"
+done
+
+# The icon is a 32 x 32 PNG: the signature, then the IHDR chunk with width and height.
+if [[ -s $icon ]]; then
+    header="$(od -An -tx1 -N24 "$icon" | tr -d ' \n')"
+    [[ $header == 89504e470d0a1a0a0000000d49484452* ]] || fail "the icon is not a PNG"
+    [[ ${header:32:16} == 0000002000000020 ]] || fail "the icon is not 32 x 32 pixels"
+fi
+
+# The desktop entry: valid, German texts, the categories, and it starts the installed program.
+if [[ -s $desktop ]]; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+    entry() { sed -n "s/^$1=//p" "$desktop"; }
+    [[ $(entry Name) == Ohmrix ]] || fail "Name is '$(entry Name)'"
+    [[ $(entry Comment) == *Vorwiderstand* ]] || fail "Comment is not the German one: '$(entry Comment)'"
+    [[ $(entry Categories) == "Utility;Electronics;" ]] || fail "Categories is '$(entry Categories)'"
+    [[ -x $root/usr/bin/$(entry Exec) ]] || fail "Exec '$(entry Exec)' is not the installed program"
+    [[ $(entry Icon) == ohmrix ]] || fail "Icon is '$(entry Icon)', the theme holds ohmrix.png"
+fi
+
+# The metainfo: valid on its own, and together with the desktop entry and icon it points at.
+if [[ -s $metainfo ]]; then
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+    grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $app_id.desktop"
+fi
+
+# Depends names the Qt 6 runtime it needs and the C/C++ runtimes, nothing else.
+depends="$(dpkg-deb --field "$deb" Depends)"
+echo "Depends: $depends"
+names="$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g' | sed '/^$/d')"
+for name in $names; do
+    case "$name" in
+    libqt6core6 | libqt6gui6 | libqt6widgets6 | libc6 | libstdc++6 | libgcc-s1) ;;
+    *) fail "unexpected dependency $name" ;;
+    esac
+done
+for needed in libqt6widgets6 libqt6gui6 libqt6core6; do
+    grep -qx "$needed" <<<"$names" || fail "Depends lacks $needed"
+done
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "package $(basename "$deb") passes"
