@@ -30,8 +30,8 @@ struct Colours {
 
 class DecoderPageTest : public ::testing::Test {
   protected:
-    // Chooses the ring count and the colours, then presses "Rechnen".
-    void Decode(const Colours& colours) {
+    // Chooses the ring count and the colours.
+    void Pick(const Colours& colours) {
         QTest::mouseClick(colours.rings == 4 ? ui->RB4 : ui->RB5, Qt::LeftButton);
         const std::array<QComboBox*, 5> lists = {ui->Ring1, ui->Ring2, ui->Ring3, ui->Ring4,
                                                  ui->Ring5};
@@ -40,16 +40,15 @@ class DecoderPageTest : public ::testing::Test {
                 Choose(lists[i], colours.items[i]);
             }
         }
+    }
+
+    // Chooses the ring count and the colours, then presses "Rechnen".
+    void Decode(const Colours& colours) {
+        Pick(colours);
         QTest::mouseClick(ui->Button2, Qt::LeftButton);
     }
 
-    std::array<int, 5> SlotIds() const {
-        std::array<int, 5> ids{};
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            ids[i] = form->DecoderPicture().rings[i]->property("ringBitmapId").toInt();
-        }
-        return ids;
-    }
+    std::array<int, 5> SlotIds() const { return RingBitmapIds(form->DecoderPicture()); }
 
     RecordingPlatform platform{','};
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>(platform);
@@ -177,14 +176,7 @@ TEST_F(DecoderPageTest, IncompleteChoiceShowsTheBoxAndChangesNothing) {
         ui->Ring5->setCurrentIndex(-1);
         platform.errorBoxes.clear();
 
-        QTest::mouseClick(c.colours.rings == 4 ? ui->RB4 : ui->RB5, Qt::LeftButton);
-        const std::array<QComboBox*, 5> lists = {ui->Ring1, ui->Ring2, ui->Ring3, ui->Ring4,
-                                                 ui->Ring5};
-        for (std::size_t i = 0; i < lists.size(); ++i) {
-            if (*c.colours.items[i] != '\0') {
-                Choose(lists[i], c.colours.items[i]);
-            }
-        }
+        Pick(c.colours);
         const PageState before = StateOf(ui->TabSheet2);
         QTest::mouseClick(ui->Button2, Qt::LeftButton);
 

@@ -34,12 +34,14 @@ struct Entry {
 
 class EncoderPageTest : public ::testing::Test {
   protected:
-    // Makes the entries as a user would, then presses "Rechnen".
-    void Encode(const Entry& entry) {
+    // Makes the entries as a user would; no prefix puts ComboBox1 back to its start.
+    void Enter(const Entry& entry) {
         ui->Edit1->clear();
         QTest::keyClicks(ui->Edit1, QString::fromUtf8(entry.typed));
         if (*entry.prefix != '\0') {
             Choose(ui->ComboBox1, entry.prefix);
+        } else {
+            ui->ComboBox1->setCurrentIndex(-1);
         }
         QTest::mouseClick(entry.rings == 4 ? ui->RB41 : ui->RB51, Qt::LeftButton);
         if ((entry.tolerance != nullptr) != ui->CheckBox2->isChecked()) {
@@ -48,16 +50,15 @@ class EncoderPageTest : public ::testing::Test {
         if (entry.tolerance != nullptr && *entry.tolerance != '\0') {
             Choose(ui->ComboBox2, entry.tolerance);
         }
+    }
+
+    // Makes the entries, then presses "Rechnen".
+    void Encode(const Entry& entry) {
+        Enter(entry);
         QTest::mouseClick(ui->Button3, Qt::LeftButton);
     }
 
-    std::array<int, 5> SlotIds() const {
-        std::array<int, 5> ids{};
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            ids[i] = form->EncoderPicture().rings[i]->property("ringBitmapId").toInt();
-        }
-        return ids;
-    }
+    std::array<int, 5> SlotIds() const { return RingBitmapIds(form->EncoderPicture()); }
 
     std::array<QString, 5> Lines() const {
         return {ui->Label36->text(), ui->Label37->text(), ui->Label38->text(), ui->Label39->text(),
@@ -212,19 +213,7 @@ TEST_F(EncoderPageTest, RefusalShowsItsBoxFocusesEdit1AndChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry.typed);
         platform.errorBoxes.clear();
-        ui->Edit1->clear();
-        QTest::keyClicks(ui->Edit1, QString::fromUtf8(c.entry.typed));
-        ui->ComboBox1->setCurrentIndex(-1);
-        if (*c.entry.prefix != '\0') {
-            Choose(ui->ComboBox1, c.entry.prefix);
-        }
-        QTest::mouseClick(c.entry.rings == 4 ? ui->RB41 : ui->RB51, Qt::LeftButton);
-        if ((c.entry.tolerance != nullptr) != ui->CheckBox2->isChecked()) {
-            QTest::mouseClick(ui->CheckBox2, Qt::LeftButton);
-        }
-        if (c.entry.tolerance != nullptr) {
-            Choose(ui->ComboBox2, c.entry.tolerance);
-        }
+        Enter(c.entry);
         ui->Button3->setFocus();
         const PageState before = StateOf(ui->TabSheet3);
 
@@ -242,9 +231,7 @@ TEST_F(EncoderPageTest, NumberBeyondADoubleReachesTheGuardAndThePageStaysUsable)
          {Entry{"1e309", "(nix)", 5, "0,25%"}, Entry{"1e300", "G", 5, "0,25%"}}) {
         SCOPED_TRACE(entry.typed);
         platform.errorBoxes.clear();
-        ui->Edit1->clear();
-        QTest::keyClicks(ui->Edit1, QString::fromUtf8(entry.typed));
-        Choose(ui->ComboBox1, entry.prefix);
+        Enter(entry);
         const PageState before = StateOf(ui->TabSheet3);
 
         QTest::mouseClick(ui->Button3, Qt::LeftButton);

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
+#include <array>
 #include <map>
 #include <string>
+
+#include "ui/form1.h"
 
 namespace ohmrix {
 
@@ -51,6 +54,15 @@ inline PageState StateOf(const QWidget* page) {
         }
     }
     return state;
+}
+
+// The segment ids that a picture's ring slots 1 to 5 show.
+inline std::array<int, 5> RingBitmapIds(const ResistorPicture& picture) {
+    std::array<int, 5> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ids[i] = picture.rings[i]->property("ringBitmapId").toInt();
+    }
+    return ids;
 }
 
 // Picks the item with exactly this text, as a user choosing it from the open list would.
