@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A person decodes a resistor with the keyboard alone: on the second page, 4 rings, the lists
+# chosen by typing the first letters of "Gelb", "Violett", "Rot", "Gold", Enter pressed; the
+# picture shows yellow, violet, plain body, red, gold.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/rings.sh"
+
+export LC_NUMERIC=de_DE.UTF-8
+ohmrix_start
+
+# Keys go to the window under the pointer (there is no window manager): a click on an empty
+# spot of the first page, then on to the page.
+ohmrix_place TabSheet1
+xdotool mousemove $((PLACE_X + 10)) $((PLACE_Y + 300)) click 1
+sleep 0.2
+xdotool key --delay 100 ctrl+Tab
+sleep 0.3
+# From the checked ring-count button on to the first list.
+ohmrix_place RB4
+xdotool mousemove $((PLACE_X + 5)) $((PLACE_Y + PLACE_H / 2)) click 1
+sleep 0.2
+# A closed list jumps to the item that begins with what is typed; Ring3 is disabled and
+# skipped by Tab.
+for letters in Ge V R Go; do
+    xdotool key --delay 100 Tab
+    xdotool type --delay 60 "$letters"
+    sleep 0.5
+done
+xdotool key Return
+ohmrix_screenshot decoded
+
+ohmrix_expect_no_error_box
+ohmrix_expect_rings Image5:104 Image6:107 Image7:112 Image8:102 Image9:110
+
+ohmrix_finish
