@@ -8,13 +8,7 @@ source "$(dirname "$0")/rings.sh"
 export LC_NUMERIC=de_DE.UTF-8
 ohmrix_start
 
-# Keys go to the window under the pointer (there is no window manager): a click on an empty
-# spot of the first page, then on to the page.
-ohmrix_place TabSheet1
-xdotool mousemove $((PLACE_X + 10)) $((PLACE_Y + 300)) click 1
-sleep 0.2
-xdotool key --delay 100 ctrl+Tab
-sleep 0.3
+ohmrix_open_page 2
 # From the checked ring-count button on to the first list.
 ohmrix_place RB4
 xdotool mousemove $((PLACE_X + 5)) $((PLACE_Y + PLACE_H / 2)) click 1

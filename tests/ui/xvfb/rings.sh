@@ -1,4 +1,20 @@
-# Checks of a painted resistor picture: sourced by the case scripts after lib.sh.
+# Reaching a page with the keyboard and checking its painted resistor picture: sourced by the
+# case scripts after lib.sh.
+
+# ohmrix_open_page N: brings page N (1 to 3) to the front with Ctrl+Tab. Keys go to the window
+# under the pointer (there is no window manager), so an empty spot of the first page is
+# clicked first.
+ohmrix_open_page() {
+    ohmrix_place TabSheet1
+    xdotool mousemove $((PLACE_X + 10)) $((PLACE_Y + 300)) click 1
+    sleep 0.2
+    local page
+    for ((page = 1; page < $1; page++)); do
+        xdotool key ctrl+Tab
+        sleep 0.1
+    done
+    sleep 0.3
+}
 
 # The row of a ring segment where every ring colour differs from the plain body.
 RING_ROW=49
