@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A person decodes a resistor with the keyboard alone: on the second page, 4 rings, the lists
+# A person decodes a resistor with the keyboard: on the second page, 4 rings, the lists
 # chosen by typing the first letters of "Gelb", "Violett", "Rot", "Gold", Enter pressed; the
 # picture shows yellow, violet, plain body, red, gold.
 source "$(dirname "$0")/lib.sh"
