@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
-#include <map>
-#include <memory>
+#include <set>
 #include <string>
 
+#include "page_state.h"
 #include "qt_printers.h"
 #include "recording_platform.h"
 #include "ui/controls.h"
@@ -67,14 +67,7 @@ class Page {
         QTest::mouseClick(ui->Button1, Qt::LeftButton);
     }
 
-    std::array<int, 5> Slots() const {
-        std::array<int, 5> ids{};
-        const auto rings = form.CalculatorPicture().rings;
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            ids[i] = rings[i]->property("ringBitmapId").toInt();
-        }
-        return ids;
-    }
+    std::array<int, 5> Slots() const { return RingBitmapIds(form.CalculatorPicture()); }
 
     RecordingPlatform platform;
     TForm1 form;
@@ -86,47 +79,26 @@ QColor FontColour(const QLabel* label) {
     return label->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-// Everything the page can change: texts, font colours, enabled and hidden states of the
-// page's labels and lists, and the ring slots.
-struct PageState {
-    std::map<std::string, std::string> controls;
-    std::array<int, 5> ringIds{};
-    bool operator==(const PageState&) const = default;
-};
-
+// What the page shows, with whether each control is hidden: the tolerance switch shows and
+// hides labels.
 PageState Snapshot(const Page& page) {
-    PageState state;
-    for (const QLabel* label : page.ui->TabSheet1->findChildren<QLabel*>()) {
-        if (label->objectName().startsWith("RingImage") ||
-            label->objectName().startsWith("Image")) {
-            continue;
+    PageState state = StateOf(page.ui->TabSheet1);
+    for (const QWidget* control : page.ui->TabSheet1->findChildren<QWidget*>()) {
+        const std::string name = control->objectName().toStdString();
+        if (!name.empty() && !name.starts_with("qt_")) {
+            state[name + ".hidden"] = control->isHidden() ? "1" : "0";
         }
-        state.controls[label->objectName().toStdString()] =
-            label->text().toStdString() + " | " + FontColour(label).name().toStdString() +
-            (label->isEnabled() ? " | enabled" : " | disabled") +
-            (label->isHidden() ? " | hidden" : " | shown");
     }
-    for (const QComboBox* box : page.ui->TabSheet1->findChildren<QComboBox*>()) {
-        state.controls[box->objectName().toStdString()] =
-            std::to_string(box->currentIndex()) + (box->isEnabled() ? " | enabled" : " | disabled");
-    }
-    state.ringIds = page.Slots();
     return state;
 }
 
-void PrintTo(const PageState& state, std::ostream* out) {
-    for (const auto& [name, value] : state.controls) *out << "\n  " << name << ": " << value;
-    *out << "\n  ring slots:";
-    for (int id : state.ringIds) *out << ' ' << id;
-}
-
-// Names of the controls whose state differs between before and after.
+// Names of the controls of which anything differs between before and after, in order.
 std::vector<std::string> Changed(const PageState& before, const PageState& after) {
-    std::vector<std::string> names;
-    for (const auto& [name, value] : after.controls) {
-        if (before.controls.at(name) != value) names.push_back(name);
+    std::set<std::string> names;
+    for (const auto& [key, value] : after) {
+        if (before.at(key) != value) names.insert(key.substr(0, key.find('.')));
     }
-    return names;
+    return {names.begin(), names.end()};
 }
 
 enum Load { kNormal, kMarginal, kOverloaded };
@@ -341,7 +313,6 @@ TEST(CalculatorPageTest, AFailureAfterTheFirstStageKeepsItAndLeavesTheRestForThe
     EXPECT_EQ(FontColour(page.ui->Label4), WindowTextColour());  // was red
     const PageState after = Snapshot(page);
     EXPECT_EQ(Changed(before, after), (std::vector<std::string>{"Label2", "Label4"}));
-    EXPECT_EQ(after.ringIds, before.ringIds);
     EXPECT_EQ(page.ui->Label18->text(), "750,0 mW");
     EXPECT_EQ(FontColour(page.ui->Label18), kClRed);
 
@@ -354,9 +325,10 @@ TEST(CalculatorPageTest, AFailureAfterTheFirstStageKeepsItAndLeavesTheRestForThe
 
 TEST(CalculatorPageTest, CheckBox1SwitchesExactlyTheToleranceControls) {
     Page page(',');
-    const std::vector<std::string> switched = {"CB4",     "Label1",  "Label11",
-                                               "Label12", "Label19", "Label20",
-                                               "Label21", "Label3",  "Label44"};
+    // CheckBox1 itself changes its check state.
+    const std::vector<std::string> switched = {"CB4",     "CheckBox1", "Label1",  "Label11",
+                                               "Label12", "Label19",   "Label20", "Label21",
+                                               "Label3",  "Label44"};
     const PageState start = Snapshot(page);
     QTest::mouseClick(page.ui->CheckBox1, Qt::LeftButton);
     const PageState ticked = Snapshot(page);
