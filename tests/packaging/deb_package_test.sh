@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# deb_package_test.sh BUILD_DIR APP_ID: builds the .deb with CPack into a temporary folder,
-# unpacks it with dpkg -x and checks the installed files, the desktop entry, the AppStream
-# metainfo and the package's dependencies.
+# deb_package_test.sh BUILD_DIR APP_ID: installs the built tree into a temporary folder,
+# packs that with the tree's CPack configuration into a .deb, unpacks it with dpkg -x and checks
+# the installed files, the desktop entry, the AppStream metainfo and the package's dependencies.
+# CPack is handed the installed folder rather than the build tree, so that it builds nothing
+# while other tests run the tree's programs.
 set -euo pipefail
 
 build_dir="$1"
@@ -15,7 +17,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+if ! cmake --install "$build_dir" --prefix "$work/stage/usr" --strip >"$work/install.log" 2>&1; then
+    cat "$work/install.log" >&2
+    echo "FAIL: cmake --install failed" >&2
+    exit 1
+fi
+if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" \
+    -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALLED_DIRECTORIES=$work/stage/usr;usr" \
+    >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log" >&2
     echo "FAIL: cpack did not build the package" >&2
     exit 1
