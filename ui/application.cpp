@@ -33,11 +33,41 @@ QIcon AppIcon() {
     return QIcon(pixmap);
 }
 
+void RegisterDesignFontSubstitutes() {
+    static const bool registered = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"),
+                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        return true;
+    }();
+    (void)registered;
+}
+
+QFont DesignWindowFont() {
+    RegisterDesignFontSubstitutes();
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont DesignCreditFont() {
+    RegisterDesignFontSubstitutes();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(10);
+    return font;
+}
+
 void SetUpApplication(QApplication& application) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
     }
     application.setWindowIcon(AppIcon());
+    // Every widget starts in the window's font. uic builds the tab pages without a parent, so
+    // with another default font all their texts would be laid out twice at start: once in it,
+    // and again when the pages join the window.
+    QApplication::setFont(DesignWindowFont());
 }
 
 }  // namespace ohmrix

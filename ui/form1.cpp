@@ -10,6 +10,7 @@
 
 #include "build_settings.h"
 #include "core/arithmetic_error.h"
+#include "ui/application.h"
 #include "ui/controls.h"
 
 namespace ohmrix {
@@ -20,29 +21,11 @@ namespace {
 constexpr int kWindowLeft = 229;
 constexpr int kWindowTop = 112;
 
-// The design's fonts: the window's "MS Sans Serif" and the credit lines' "Arial", in pixels
-// (8 and 7.5 points at 96 pixels per inch). Where a face is missing the desktop picks a
-// substitute; the metric-compatible sans faces come first so that the texts keep their widths.
-constexpr int kWindowFontPixels = 11;
-constexpr int kCreditFontPixels = 10;
-
-void RegisterFontSubstitutes() {
-    static const bool registered = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Microsoft Sans Serif"),
-                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-        QFont::insertSubstitutions(QStringLiteral("Arial"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-        return true;
-    }();
-    (void)registered;
-}
-
 }  // namespace
 
 TForm1::TForm1(Platform& platform, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform(platform) {
-    RegisterFontSubstitutes();
+    RegisterDesignFontSubstitutes();
     ui->setupUi(this);
     ApplyDesignFonts();
     setWindowTitle(QStringLiteral("Ohmrix @ ") + QString::fromUtf8(kDomain));
@@ -58,14 +41,12 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::ApplyDesignFonts() {
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(kWindowFontPixels);
+    const QFont windowFont = DesignWindowFont();
     setFont(windowFont);
     // Label2 has a font of its own, equal to the window's.
     ui->Label2->setFont(windowFont);
 
-    QFont creditFont(QStringLiteral("Arial"));
-    creditFont.setPixelSize(kCreditFontPixels);
+    const QFont creditFont = DesignCreditFont();
     for (QLabel* credit : {ui->Label22, ui->Label32, ui->Label41}) {
         credit->setFont(creditFont);
     }

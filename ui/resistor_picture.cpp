@@ -3,16 +3,27 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <map>
+#include <utility>
 
 #include "ui/bitmaps/ring_bitmaps.h"
 #include "ui/form1.h"
 
 namespace ohmrix {
 
-void TForm1::LoadRingBitmap(QLabel* image, RingBitmapId id) {
+namespace {
+
+// The bitmap id with its key colour transparent; null for an id not in the resources. Each
+// id is decoded once: the pages show the same few segments again and again, 21 of them at
+// start alone.
+const QImage& TransparentSegment(RingBitmapId id) {
+    static std::map<RingBitmapId, QImage> segments;
+    if (const auto found = segments.find(id); found != segments.end()) {
+        return found->second;
+    }
     QImage bitmap(RingBitmapResourcePath(id));
     if (bitmap.isNull()) {
-        return;  // every id the pages pass is in the resources
+        return segments[id];
     }
     // The key colour is the bitmap's own bottom-left pixel, compared exactly: the right end
     // uses (255, 254, 255), not white.
@@ -25,6 +36,16 @@ void TForm1::LoadRingBitmap(QLabel* image, RingBitmapId id) {
                 line[x] = qRgba(0, 0, 0, 0);
             }
         }
+    }
+    return segments[id] = std::move(picture);
+}
+
+}  // namespace
+
+void TForm1::LoadRingBitmap(QLabel* image, RingBitmapId id) {
+    const QImage& picture = TransparentSegment(id);
+    if (picture.isNull()) {
+        return;  // every id the pages pass is in the resources
     }
     image->setPixmap(QPixmap::fromImage(picture));
     image->resize(picture.size());
