@@ -78,9 +78,16 @@ fi
 depends="$(dpkg-deb --field "$deb" Depends)"
 echo "Depends: $depends"
 names="$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g' | sed '/^$/d')"
+# A sanitizer build (scripts/test-sanitizers) links the sanitizers' runtimes as well; such a
+# build is no package to ship, but everything else about it is checked the same.
+instrumented=false
+if readelf -d "$root/usr/bin/ohmrix" 2>/dev/null | grep -qE 'lib(a|ub)san'; then
+    instrumented=true
+fi
 for name in $names; do
     case "$name" in
     libqt6core6 | libqt6gui6 | libqt6widgets6 | libc6 | libstdc++6 | libgcc-s1) ;;
+    libasan* | libubsan*) $instrumented || fail "unexpected dependency $name" ;;
     *) fail "unexpected dependency $name" ;;
     esac
 done
