@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int size = QByteArray(argv[1]).toInt();
     const QPixmap pixmap = ohmrix::AppIcon().pixmap(size, size);
-    if (pixmap.size() != QSize(size, size) || !pixmap.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (pixmap.size() != QSize(size, size) ||
+        !pixmap.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "cannot write a %d x %d icon to %s\n", size, size, argv[2]);
         return 1;
     }
