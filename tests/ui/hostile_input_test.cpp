@@ -271,6 +271,54 @@ TEST_F(HostileInputTest, EveryTextBoxRefusesOrReadsHostileTextsAndStaysUsable) {
     }
 }
 
+// Texts each readable alone whose combination leaves the range of a double, or comes to
+// zero, on the way through the computation.
+TEST_F(HostileInputTest, AbsurdCombinationsOnTheCalculatorPage) {
+    struct Row {
+        const char* name;
+        const char* supply;
+        const char* ledVoltage;
+        const char* current;
+        const char* box;  // nullptr: no box; kGuardPrefix: the guard's report
+    };
+    const Row rows[] = {
+        {"power beyond the range", "1e200", "0", "1e200", kGuardPrefix},
+        {"voltage difference beyond the range", "1e308", "-1e308", "20", kGuardPrefix},
+        {"resistance beyond the range", "1e300", "0", "1e-300", kNoSense},
+        {"resistance below the range", "1e-300", "0", "1e300", kNoSense},
+        // Every power underflows to zero, which is written with the smallest prefix.
+        {"powers that underflow", "1e-200", "0", "1e-200", nullptr},
+    };
+    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+    SetTicked(ui->CheckBox1, true);
+    ui->CB4->setCurrentIndex(6);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ComputeBaselines();
+        ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+        EnterCalculator(row.supply, row.ledVoltage, row.current);
+        for (int repeat = 0; repeat < kRepeats; ++repeat) {
+            const PageState before = StateOf(ui->TabSheet1);
+            const QStringList shown = Click(ui->Button1);
+            if (row.box == nullptr) {
+                EXPECT_EQ(shown, QStringList());
+                EXPECT_EQ(ui->Label4->text(), "0,0 pW");
+                EXPECT_EQ(ui->Label17->text(), "0,0 pA");
+                EXPECT_EQ(ui->Label18->text(), "0,0 pW");
+                EXPECT_EQ(ui->Label21->text(), "(0,0 pW..0,0 pW)");
+                continue;
+            }
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(row.box))) << shown[0].toStdString();
+            EXPECT_EQ(StateOf(ui->TabSheet1), before);
+        }
+        EnterCalculator("12", "2,0", "20");
+        EXPECT_EQ(Click(ui->Button1), QStringList());
+        EXPECT_EQ(ui->Label16->text(), "560,0 Ohm");
+        EXPECT_EQ(ui->Label19->text(), "(509,1 Ohm..616,0 Ohm)");
+    }
+}
+
 // Range of 560 ohms and the tolerance ring for each CB4 index.
 struct ToleranceRow {
     const char* resistanceRange;
