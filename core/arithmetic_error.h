@@ -9,19 +9,19 @@ namespace ohmrix {
 
 // Base of every arithmetic failure; what() is a German text fit for the user.
 class ArithmeticError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A number beyond the range of a double (typed, or produced by a product or quotient).
 class FloatOverflowError : public ArithmeticError {
-public:
+  public:
     FloatOverflowError() : ArithmeticError("Gleitkommaüberlauf") {}
 };
 
 // A signed 32-bit integer left its range (the decade of the E12 rounding).
 class IntegerOverflowError : public ArithmeticError {
-public:
+  public:
     IntegerOverflowError() : ArithmeticError("Ganzzahlüberlauf") {}
 };
 

@@ -38,7 +38,9 @@ inline constexpr RingBitmapId kRightEndBitmap = 121;
 inline constexpr RingBitmapId kQuestionMarkBitmap = 122;
 
 // Index of a colour as a plain int (0 to 12).
-constexpr int Index(BandColour colour) { return static_cast<int>(colour); }
+constexpr int Index(BandColour colour) {
+    return static_cast<int>(colour);
+}
 
 // Colour for an index 0 to 12; nullopt for anything else.
 std::optional<BandColour> BandColourFromIndex(int index);
@@ -56,7 +58,9 @@ std::optional<int> MultiplierExponent(BandColour colour);
 std::optional<double> TolerancePercent(BandColour colour);
 
 // Segment that shows the colour: 100 + index.
-constexpr RingBitmapId RingBitmapIdOf(BandColour colour) { return 100 + Index(colour); }
+constexpr RingBitmapId RingBitmapIdOf(BandColour colour) {
+    return 100 + Index(colour);
+}
 
 // The fixed orders in which the pages offer the colours; item index = position in the list.
 extern const std::array<BandColour, 9> kFirstDigitList;          // Braun .. Weiß
