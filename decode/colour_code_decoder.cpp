@@ -39,14 +39,16 @@ char DigitChar(BandColour colour) {
 }
 
 // The value with the formatter's prefix, and a second decimal only where a 5-ring code's third
-// digit would otherwise be lost: 1,99 KOhm, but 4,7 KOhm and 1,0 KOhm.
+// digit would otherwise be lost: 1,99 KOhm, but 4,7 KOhm and 1,0 KOhm. The code's digits fit
+// two decimals exactly, so dropping a second decimal of 0 leaves the one-decimal text.
 std::string ValueLine(double value, char separator) {
     if (value < 1) return FormatFixed(value, 2, separator) + " Ohm";
-    const std::string twoDecimals = FormatWithMultiplePrefix(value, separator, 2);
-    const auto point = twoDecimals.find(separator);
-    const bool needsSecond = point != std::string::npos && point + 2 < twoDecimals.size() &&
-                             twoDecimals[point + 2] != '0';
-    return (needsSecond ? twoDecimals : FormatWithMultiplePrefix(value, separator, 1)) + "Ohm";
+    std::string line = FormatWithMultiplePrefix(value, separator, 2);
+    const auto point = line.find(separator);
+    if (point != std::string::npos && point + 2 < line.size() && line[point + 2] == '0') {
+        line.erase(point + 2, 1);
+    }
+    return line + "Ohm";
 }
 
 }  // namespace

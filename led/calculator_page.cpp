@@ -26,14 +26,6 @@ QColor PowerClassColour(PowerLoadClass powerClass) {
     return WindowTextColour();
 }
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToUtf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
 }  // namespace
 
 // Reads the inputs, computes and shows the result. An arithmetic failure after the first
@@ -41,15 +33,15 @@ std::string ToUtf8(const QString& text) {
 void TForm1::Button1Click() {
     LedCalculatorInput input;
     // A picked item counts by its text, exactly as if it had been typed.
-    input.supplyVoltageText = ToUtf8(ui->CB1->currentText());
-    input.ledVoltageText = ToUtf8(ui->CB2->currentText());
-    input.ledCurrentText = ToUtf8(ui->CB3->currentText());
+    input.supplyVoltageText = ui->CB1->currentText().toStdString();
+    input.ledVoltageText = ui->CB2->currentText().toStdString();
+    input.ledCurrentText = ui->CB3->currentText().toStdString();
     input.toleranceWanted = ui->CheckBox1->isChecked();
     input.toleranceIndex = ui->CB4->currentIndex();
 
     const auto outcome = ComputeLedResistor(input, platform.DecimalSeparator());
     if (const auto* inputError = std::get_if<LedInputError>(&outcome)) {
-        platform.ShowErrorBox(this, FromUtf8(inputError->message));
+        platform.ShowErrorBox(this, QString::fromStdString(inputError->message));
         QWidget* focusTarget = nullptr;
         switch (inputError->focus) {
             case LedInputField::ToleranceList:
@@ -101,21 +93,21 @@ void TForm1::CheckBox1Click() {
 
 void TForm1::ShowLedResult(const LedCalculatorResult& result) {
     if (const auto& stage1 = result.stage1) {
-        SetLabelText(ui->Label2, FromUtf8(stage1->resistanceText));
-        SetLabelText(ui->Label4, FromUtf8(stage1->powerText));
+        SetLabelText(ui->Label2, QString::fromStdString(stage1->resistanceText));
+        SetLabelText(ui->Label4, QString::fromStdString(stage1->powerText));
         SetFontColour(ui->Label4, PowerClassColour(stage1->powerClass));
     }
     if (const auto& stage2 = result.stage2) {
-        SetLabelText(ui->Label16, FromUtf8(stage2->recommendedResistanceText));
-        SetLabelText(ui->Label17, FromUtf8(stage2->currentText));
-        SetLabelText(ui->Label18, FromUtf8(stage2->powerText));
+        SetLabelText(ui->Label16, QString::fromStdString(stage2->recommendedResistanceText));
+        SetLabelText(ui->Label17, QString::fromStdString(stage2->currentText));
+        SetLabelText(ui->Label18, QString::fromStdString(stage2->powerText));
         SetFontColour(ui->Label18, PowerClassColour(stage2->powerClass));
     }
     // Ranges are only computed with CheckBox1 ticked; whether they show is CheckBox1Click's.
     if (const auto& stage3 = result.stage3) {
-        SetLabelText(ui->Label19, FromUtf8(stage3->resistanceRange));
-        SetLabelText(ui->Label20, FromUtf8(stage3->currentRange));
-        SetLabelText(ui->Label21, FromUtf8(stage3->powerRange));
+        SetLabelText(ui->Label19, QString::fromStdString(stage3->resistanceRange));
+        SetLabelText(ui->Label20, QString::fromStdString(stage3->currentRange));
+        SetLabelText(ui->Label21, QString::fromStdString(stage3->powerRange));
         SetFontColour(ui->Label21, PowerClassColour(stage3->powerClass));
     }
 }

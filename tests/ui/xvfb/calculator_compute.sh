@@ -11,9 +11,7 @@ ohmrix_start
 
 # type_into CONTROL TEXT: clicks into the edit part of a box and types like a person.
 type_into() {
-    ohmrix_place "$1"
-    xdotool mousemove $((PLACE_X + 10)) $((PLACE_Y + PLACE_H / 2)) click 1
-    sleep 0.2
+    ohmrix_click "$1"
     xdotool type --delay 60 "$2"
 }
 type_into CB1 12

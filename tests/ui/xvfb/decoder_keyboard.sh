@@ -10,9 +10,7 @@ ohmrix_start
 
 ohmrix_open_page 2
 # From the checked ring-count button on to the first list.
-ohmrix_place RB4
-xdotool mousemove $((PLACE_X + 5)) $((PLACE_Y + PLACE_H / 2)) click 1
-sleep 0.2
+ohmrix_click RB4 5
 # A closed list jumps to the item that begins with what is typed; Ring3 is disabled and
 # skipped by Tab.
 for letters in Ge V R Go; do

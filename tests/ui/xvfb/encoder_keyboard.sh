@@ -10,9 +10,7 @@ export LC_NUMERIC=de_DE.UTF-8
 ohmrix_start
 
 ohmrix_open_page 3
-ohmrix_place Edit1
-xdotool mousemove $((PLACE_X + 10)) $((PLACE_Y + PLACE_H / 2)) click 1
-sleep 0.2
+ohmrix_click Edit1
 xdotool type --delay 60 "4,7"
 # ComboBox1, CheckBox2, ComboBox2 (enabled once the box is ticked).
 xdotool key --delay 100 Tab K Tab space Tab 5

@@ -84,6 +84,14 @@ ohmrix_place() {
     PLACE_H=$h
 }
 
+# ohmrix_click CONTROL [DX]: clicks DX pixels (default 10) into the control, at half its
+# height, and gives the window a moment to take the focus.
+ohmrix_click() {
+    ohmrix_place "$1"
+    xdotool mousemove $((PLACE_X + ${2:-10})) $((PLACE_Y + PLACE_H / 2)) click 1
+    sleep 0.2
+}
+
 # ohmrix_pixel IMAGE X Y: prints the pixel as "R,G,B".
 ohmrix_pixel() {
     local hex
