@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency of the three compute buttons: the handler, then the relayout and repaint it causes,
 // as the event loop would do them, on the offscreen platform. Every click alternates between
 // two inputs, so that each one changes the texts and rings and really has something to paint.

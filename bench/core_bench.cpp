@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure operations against what the standard library does in one call for the same
 // number: the number texts against std::to_chars, the input reading against std::from_chars.
 // Each benchmark cycles through a small table of typical inputs, so that neither side is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up probes' common end: the moment a window's first frame is on the screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of every benchmark program, printed the same way: a measurement, its
 // baseline, the ratio and whether it keeps the target.
 #pragma once

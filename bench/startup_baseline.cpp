@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt program of the window's shape does: an empty 649 x 449 window holding a
 // tab widget with three empty pages, ending at its first paint.
 #include <QApplication>

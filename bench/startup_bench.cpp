@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the program's window against the baseline window, both under the X server in
 // DISPLAY: the time from spawning the process to its first flushed paint, and the peak
 // resident memory of the process. Runs alternate between the two probes, so that a busy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start, as ui/main.cpp does it, ending at the window's first paint.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arithmetic failures that the design lets happen for absurd inputs. They are
 // exceptions, not values: the window's guard reports them in an error box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resistor colour code: digits, multipliers, tolerances and German names
 // of the band colours, and the picture segment that shows each colour.
 #pragma once

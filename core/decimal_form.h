@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact decimal digits of a double, shared by the number texts and the colour code.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts with unit prefixes, and the reading of typed decimal numbers.
 // Exact and locale-free: the decimal separator is always a parameter.
 #pragma once

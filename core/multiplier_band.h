@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the multiplier ring and of the digit rings for a resistance.
 #pragma once
 

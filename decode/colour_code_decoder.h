@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour code to value: the meaning of each ring, the resistance and its tolerance.
 #pragma once
 

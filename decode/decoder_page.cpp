@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handlers of the decoder page: colour code to value.
 #include <QComboBox>
 #include <QLabel>

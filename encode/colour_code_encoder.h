@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value to colour code: the colour of each ring of a typed resistance.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handlers of the encoder page: value to colour code.
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band operations: SelectMultiplierBandFour/Five reduce the value by the band's power of
 // ten (or refuse a fraction after a prefix), SignificandDigits writes only digits, and
 // SelectColourCode keeps the invariant digits x multiplier = the value rounded.

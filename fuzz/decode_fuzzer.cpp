@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DecodeColourCode: a complete choice gives lines that name each digit, a value of exactly
 // digits x multiplier, and a result line whose number keeps every digit of the code.
 #include <array>

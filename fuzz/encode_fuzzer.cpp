@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EncodeColourCode: an unreadable text is refused as such; otherwise the rings, read back from
 // their lines, form the code that the value (times its prefix) stands for, with digit rings
 // that only ever show the digit colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatFixed and the two prefix formatters: every finite value gives [-]digits, the separator,
 // the decimals and a known suffix, naming the (scaled) value to within half a last digit.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: reading the fuzzer's bytes, and checkers written apart from the
 // code under test, so that a wrong result stops the run as surely as a crash does.
 #pragma once

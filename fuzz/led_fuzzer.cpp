@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ComputeLedResistor never throws: a text it cannot read is refused with that box's message, in
 // the order of the inputs, and every produced text is a number text followed by its unit.
 #include <array>

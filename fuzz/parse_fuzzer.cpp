@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseDecimalInput: a text is read exactly when it has the typed-number form, and then to the
 // double the standard library reads from it; a number beyond a double's range throws.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handlers of the calculator page: the LED series resistor.
 #include <QColor>
 #include <QComboBox>

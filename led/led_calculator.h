@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LED series-resistor computation: validation, resistance and power,
 // E12 rounding, power classes and tolerance ranges, all as display texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as a PNG for the desktop's icon theme, drawn by the same code
 // that gives the window its icon, so that the menu and the title bar show one picture.
 #include <QApplication>

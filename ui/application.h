@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of the whole application, shared by the program, its tests and the test probe.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label that takes the size of its text, as the window's design wants of every
 // label but Label33.
 #pragma once

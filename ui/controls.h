@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers with which the page handlers write into the window's labels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credit line of the calculator page as a link to the author's web site. The pointer
 // keeps its ordinary shape over it; only colour and underline show the link.
 #include "build_settings.h"

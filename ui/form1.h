@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one window of the program. TForm1 owns every control of its design (form1.ui, compiled
 // by uic) for its whole life, wires each event of the design through RunGuarded to a handler
 // method, and builds the three resistor pictures in FormCreate. The handlers of each page

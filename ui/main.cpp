@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ohmrix: one window with the LED resistor calculator and the two colour-code pages.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's small platform layer: what the pages need from the desktop,
 // behind an interface so that tests record instead of showing or sending.
 #pragma once

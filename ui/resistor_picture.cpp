@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three resistor pictures: seven images side by side per page, each showing one
 // bitmap of the program's resources with its key colour transparent.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A slow, exact decimal reference for the tests: every double is a finite decimal, and
 // these helpers work on its full digit string with big-integer arithmetic, independent of
 // the library's own conversions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts and the decimal input on many seeded random values, against the slow
 // exact reference of exact_decimal.h.
 #include <gtest/gtest.h>

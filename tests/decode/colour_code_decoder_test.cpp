@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "decode/colour_code_decoder.h"
 
 #include <gtest/gtest.h>

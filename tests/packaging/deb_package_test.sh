@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # deb_package_test.sh BUILD_DIR APP_ID: installs the built tree into a temporary folder,
 # packs that with the tree's CPack configuration into a .deb, unpacks it with dpkg -x and checks
 # the installed files, the desktop entry, the AppStream metainfo and the package's dependencies.

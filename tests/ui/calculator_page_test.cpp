@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator page driven through its real controls: typed and picked inputs, the result
 // texts and colours, the recommended resistor's rings, the error boxes with the focus after
 // them, a failure after the first stage, and the tolerance check box.

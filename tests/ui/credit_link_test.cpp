@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credit line of the calculator page as a link: its hover look, the requests to open the
 // web site, and the other pages' credit lines staying plain.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoder page driven through its controls: the chosen colours reach the ring lines, the
 // value line and the picture; an incomplete choice and the ring-count buttons change nothing
 // else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encoder page driven through its controls: the typed value reaches the ring lines and the
 // picture; refusals, an overflowing number and the toggles change nothing else.
 #include <gtest/gtest.h>

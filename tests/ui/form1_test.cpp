@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls against their design: names, kinds, places, texts, items and
 // initial states, and the tab order.
 #include <gtest/gtest.h>

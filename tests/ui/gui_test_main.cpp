@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of the GUI tests: one QApplication for all widgets of a test binary.
 #include <gmock/gmock.h>
 

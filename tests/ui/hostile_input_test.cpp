@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input through the window: every text box fed with texts no user should type, and
 // every compute button clicked in every state of its page, again and again. Each refusal
 // shows exactly one error box and changes nothing else, a number beyond the range of a double

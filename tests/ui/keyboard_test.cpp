@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter on a page runs that page's compute button and no other; the editable lists keep
 // their items.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a page shows, property by property, so that a test can name exactly what a handler may
 // change; and a user's pick of a list item.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three resistor pictures: initial bitmaps, positions, sizes and transparency.
 #include <gtest/gtest.h>
 

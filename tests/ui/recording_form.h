@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window whose handlers record that they ran, so that tests see where each event goes.
 #pragma once
 

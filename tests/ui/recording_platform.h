@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform for GUI tests: records error boxes and web requests instead of showing or
 // sending them, and answers a fixed decimal separator.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every event of the design reaches its handler through the guard, and an error that a
 // handler leaves open ends up in an error box with the window still usable.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the bitmaps of the resistor pictures and writes them as 8-bit palette BMP files.
 //
 // Usage: ohmrix_generate_bitmaps <output folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the embedded resistor picture bitmaps as the window loads them: through Qt, from the
 // resources, with the bottom-left pixel as the transparent key colour.
 

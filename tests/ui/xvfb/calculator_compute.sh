@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A person computes the LED resistor for 12 V, 2,0 V and 20 mA in a German desktop: typed
 # into the boxes, Enter pressed, the page paints the recommended 560 Ohm as green, blue,
 # plain body, brown.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # At start the calculator page shows the plain resistor at its place, drawn with each
 # bitmap's own key colour transparent, so the page's background shows around the leads.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The credit line turns blue under the pointer and a click starts the desktop's opener with
 # the web site's address. A stand-in xdg-open early on PATH records what it was given.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A person decodes a resistor with the keyboard: on the second page, 4 rings, the lists
 # chosen by typing the first letters of "Gelb", "Violett", "Rot", "Gold", Enter pressed; the
 # picture shows yellow, violet, plain body, red, gold.

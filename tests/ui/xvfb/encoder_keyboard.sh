@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A person encodes 4,7 K with 4 rings and 5 % with the keyboard: on the third page the value
 # typed, "K" and "5%" chosen by their first letters, the tolerance box ticked with the space
 # bar, Enter pressed; the picture shows yellow, violet, plain body, red, gold.

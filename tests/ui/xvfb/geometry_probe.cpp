@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells the window tests where a control lies inside the window: builds the window offscreen
 // with the program's own style and fonts and prints "NAME LEFT TOP WIDTH HEIGHT" (pixels,
 // relative to the window's client area) for each object name given. With "--bitmaps DIR" it

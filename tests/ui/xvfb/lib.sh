@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Functions for the window tests in a real X server: sourced by each case script.
 # A case script is run as: CASE.sh OHMRIX PROBE OUT_DIR (the program, the geometry probe
 # built beside it, a folder for screenshots and logs). It calls ohmrix_start, acts on the

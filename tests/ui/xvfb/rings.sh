@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reaching a page with the keyboard and checking its painted resistor picture: sourced by the
 # case scripts after lib.sh.
 
