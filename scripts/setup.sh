@@ -22,7 +22,7 @@ ohmrix_need_packages() {
     fi
 }
 
-OHMRIX_BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev
+OHMRIX_BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
                        libgtest-dev libgmock-dev fonts-dejavu-core fonts-liberation)
 
 # ohmrix_build DIR [CMAKE ARGS...]: configures once, then builds incrementally.

@@ -2,37 +2,15 @@
 #include "ui/application.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPixmap>
+#include <QList>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "build_settings.h"
 
 namespace ohmrix {
-
-QIcon AppIcon() {
-    // A resistor lying across the icon: grey leads, a light brown body and the rings
-    // brown, black, red and gold (1 kOhm, 5 %).
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor(150, 154, 162), 2.0));
-    painter.drawLine(QPointF(0, 16), QPointF(32, 16));
-    painter.setPen(QPen(QColor(110, 76, 50), 1.0));
-    painter.setBrush(QColor(196, 146, 100));
-    painter.drawRoundedRect(QRectF(5.5, 9.5, 21, 13), 4, 4);
-    painter.setPen(Qt::NoPen);
-    const QColor rings[] = {QColor(104, 57, 23), QColor(20, 20, 20), QColor(215, 36, 36),
-                            QColor(200, 170, 60)};
-    const qreal lefts[] = {9, 13, 17, 22};
-    for (int i = 0; i < 4; ++i) {
-        painter.setBrush(rings[i]);
-        painter.drawRect(QRectF(lefts[i], 10, 2.5, 12));
-    }
-    painter.setBrush(QColor(255, 255, 255, 90));
-    painter.drawRoundedRect(QRectF(7, 11, 18, 3), 1.5, 1.5);
-    painter.end();
-    return QIcon(pixmap);
-}
 
 void RegisterDesignFontSubstitutes() {
     static const bool registered = [] {
@@ -64,11 +42,71 @@ void SetUpApplication(QApplication& application) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
     }
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationName));
+    QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
+    // Lets a task bar match the window with its desktop entry: on Wayland it is the window's
+    // app id; on X11 the entry's StartupWMClass names the class that the application name gives.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId));
     application.setWindowIcon(AppIcon());
     // Every widget starts in the window's font. uic builds the tab pages without a parent, so
     // with another default font all their texts would be laid out twice at start: once in it,
     // and again when the pages join the window.
     QApplication::setFont(DesignWindowFont());
+}
+
+const char kNoDisplayMessage[] =
+    "ohmrix: Keine grafische Oberfläche erreichbar. Ohmrix braucht einen grafischen Desktop; "
+    "ohne Bildschirm starten Sie es mit: xvfb-run -a ohmrix";
+
+namespace {
+
+// A message of Qt held back while the guard lives, with copies of its context's texts.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage> heldMessages;
+
+void HoldBackOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // Qt found no platform that could open a window; its own fatal message would abort.
+        std::fputs(kNoDisplayMessage, stderr);
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+        // Not exit(): Qt is half constructed, and running its destructors now is no help.
+        std::_Exit(1);
+    }
+    heldMessages.append(
+        {type, context.file, context.line, context.function, context.category, text});
+}
+
+}  // namespace
+
+NoDisplayGuard::NoDisplayGuard() {
+    previousHandler = qInstallMessageHandler(HoldBackOrExit);
+}
+
+void NoDisplayGuard::Release() {
+    if (!active) {
+        return;
+    }
+    active = false;
+    qInstallMessageHandler(previousHandler);
+    const QList<HeldMessage> messages = std::exchange(heldMessages, {});
+    for (const HeldMessage& message : messages) {
+        const auto text = [](const QByteArray& bytes) {
+            return bytes.isNull() ? nullptr : bytes.constData();
+        };
+        const QMessageLogContext context(text(message.file), message.line, text(message.function),
+                                         text(message.category));
+        qt_message_output(message.type, context, message.text);
+    }
 }
 
 }  // namespace ohmrix

@@ -7,7 +7,9 @@
 #include "ui/platform.h"
 
 int main(int argc, char* argv[]) {
+    ohmrix::NoDisplayGuard noDisplayGuard;
     QApplication application(argc, argv);
+    noDisplayGuard.Release();
     ohmrix::SetUpApplication(application);
     ohmrix::DesktopPlatform platform;
     ohmrix::TForm1 Form1(platform);
