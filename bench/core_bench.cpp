@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "bench/ratio_table.h"
-#include "core/engineering_notation.h"
-#include "core/multiplier_band.h"
+#include "core/number_input.h"
+#include "core/number_text.h"
+#include "core/colour_code.h"
 #include "led/led_calculator.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/multiplier_band.h"
+#include "core/colour_code.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "core/decimal_form.h"
-#include "core/engineering_notation.h"
+#include "core/number_text.h"
 
 namespace ohmrix {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The choice of the multiplier ring and of the digit rings for a resistance.
+// The colour code of a resistance: the choice of the multiplier ring and of the digit rings.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 
-#include "band_colour.h"
+#include "core/band_colour.h"
 
 namespace ohmrix {
 

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Number texts with unit prefixes, and the reading of typed decimal numbers.
+// Number texts: fixed decimals, and quantities with unit prefixes.
 // Exact and locale-free: the decimal separator is always a parameter.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace ohmrix {
 
@@ -26,9 +24,5 @@ std::string FormatWithMultiplePrefix(double value, char separator, int decimals 
 // Scaling stops at p, so zero gives "0,0 p"; negative values scale by their magnitude.
 // The caller appends the unit.
 std::string FormatWithSubmultiplePrefix(double value, char separator);
-
-// Reads a typed number: a point always counts as the separator too. Nullopt when the
-// text is not of the accepted form; throws FloatOverflowError beyond the range of a double.
-std::optional<double> ParseDecimalInput(std::string_view text, char separator);
 
 }  // namespace ohmrix

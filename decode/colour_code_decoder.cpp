@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/engineering_notation.h"
+#include "core/number_input.h"
+#include "core/number_text.h"
 
 namespace ohmrix {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "core/arithmetic_error.h"
-#include "core/engineering_notation.h"
-#include "core/multiplier_band.h"
+#include "core/number_input.h"
+#include "core/colour_code.h"
 
 namespace ohmrix {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/band_colour.h"
-#include "core/multiplier_band.h"
+#include "core/colour_code.h"
 #include "fuzz_support.h"
 
 using namespace ohmrix;

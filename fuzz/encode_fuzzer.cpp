@@ -14,7 +14,7 @@
 
 #include "core/arithmetic_error.h"
 #include "core/band_colour.h"
-#include "core/multiplier_band.h"
+#include "core/colour_code.h"
 #include "encode/colour_code_encoder.h"
 #include "fuzz_support.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engineering_notation.h"
+#include "core/number_text.h"
 #include "fuzz_support.h"
 
 using namespace ohmrix;

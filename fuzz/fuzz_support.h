@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "core/band_colour.h"
-#include "core/multiplier_band.h"
+#include "core/colour_code.h"
 
 namespace ohmrix::fuzz {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/arithmetic_error.h"
-#include "core/engineering_notation.h"
+#include "core/number_input.h"
 #include "fuzz_support.h"
 
 using namespace ohmrix;

@@ -6,7 +6,8 @@
 #include <exception>
 #include <variant>
 
-#include "core/multiplier_band.h"
+#include "core/colour_code.h"
+#include "led/led_calculator.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 
@@ -25,6 +26,52 @@ QColor PowerClassColour(PowerLoadClass powerClass) {
             break;
     }
     return WindowTextColour();
+}
+
+// Writes the texts and colours of a computation into the result labels.
+void ShowLedResult(Ui::TForm1& ui, const LedCalculatorResult& result) {
+    if (const auto& stage1 = result.stage1) {
+        SetLabelText(ui.Label2, QString::fromStdString(stage1->resistanceText));
+        SetLabelText(ui.Label4, QString::fromStdString(stage1->powerText));
+        SetFontColour(ui.Label4, PowerClassColour(stage1->powerClass));
+    }
+    if (const auto& stage2 = result.stage2) {
+        SetLabelText(ui.Label16, QString::fromStdString(stage2->recommendedResistanceText));
+        SetLabelText(ui.Label17, QString::fromStdString(stage2->currentText));
+        SetLabelText(ui.Label18, QString::fromStdString(stage2->powerText));
+        SetFontColour(ui.Label18, PowerClassColour(stage2->powerClass));
+    }
+    // Ranges are only computed with CheckBox1 ticked; whether they show is CheckBox1Click's.
+    if (const auto& stage3 = result.stage3) {
+        SetLabelText(ui.Label19, QString::fromStdString(stage3->resistanceRange));
+        SetLabelText(ui.Label20, QString::fromStdString(stage3->currentRange));
+        SetLabelText(ui.Label21, QString::fromStdString(stage3->powerRange));
+        SetFontColour(ui.Label21, PowerClassColour(stage3->powerClass));
+    }
+}
+
+// Paints the rings of the recommended resistor (ohms) into the calculator's picture.
+void PaintRecommendedResistor(TForm1& form, double recommendedResistance, BandCount bandCount,
+                              bool toleranceWanted, int toleranceIndex) {
+    // Every E12 value from 1 ohm to 8.2e8 ohms has a code in both layouts.
+    const auto code = SelectColourCode(recommendedResistance, bandCount, false);
+    if (!code) {
+        return;
+    }
+    const ResistorPicture picture = form.CalculatorPicture();
+    // The multiplier sits in slot 4 with either band count; a 4-ring code leaves slot 3 plain.
+    form.LoadRingBitmap(picture.rings[3], RingBitmapIdOf(code->multiplier));
+    form.LoadRingBitmap(picture.rings[0], RingBitmapIdOf(code->digits[0]));
+    form.LoadRingBitmap(picture.rings[1], RingBitmapIdOf(code->digits[1]));
+    form.LoadRingBitmap(picture.rings[2], bandCount == BandCount::Five
+                                              ? RingBitmapIdOf(code->digits[2])
+                                              : kPlainBodyBitmap);
+    // Without a tolerance slot 5 keeps whatever an earlier click put there.
+    if (toleranceWanted && toleranceIndex >= 0 &&
+        toleranceIndex < static_cast<int>(kToleranceByPercentList.size())) {
+        form.LoadRingBitmap(picture.rings[4],
+                            RingBitmapIdOf(kToleranceByPercentList[toleranceIndex]));
+    }
 }
 
 }  // namespace
@@ -67,14 +114,14 @@ void TForm1::Button1Click() {
     }
 
     const auto& result = std::get<LedCalculatorResult>(outcome);
-    ShowLedResult(result);
+    ShowLedResult(*ui, result);
     if (result.error) {
         std::rethrow_exception(result.error);
     }
     if (!result.stage2) {
         return;  // without an error there always is a recommended resistance
     }
-    PaintRecommendedResistor(result.stage2->recommendedResistance,
+    PaintRecommendedResistor(*this, result.stage2->recommendedResistance,
                              ui->CheckBox3->isChecked() ? BandCount::Five : BandCount::Four,
                              input.toleranceWanted, input.toleranceIndex);
     LayoutResistorPictures();
@@ -90,48 +137,6 @@ void TForm1::CheckBox1Click() {
         label->setVisible(ticked);
     }
     ui->CB4->setEnabled(ticked);
-}
-
-void TForm1::ShowLedResult(const LedCalculatorResult& result) {
-    if (const auto& stage1 = result.stage1) {
-        SetLabelText(ui->Label2, QString::fromStdString(stage1->resistanceText));
-        SetLabelText(ui->Label4, QString::fromStdString(stage1->powerText));
-        SetFontColour(ui->Label4, PowerClassColour(stage1->powerClass));
-    }
-    if (const auto& stage2 = result.stage2) {
-        SetLabelText(ui->Label16, QString::fromStdString(stage2->recommendedResistanceText));
-        SetLabelText(ui->Label17, QString::fromStdString(stage2->currentText));
-        SetLabelText(ui->Label18, QString::fromStdString(stage2->powerText));
-        SetFontColour(ui->Label18, PowerClassColour(stage2->powerClass));
-    }
-    // Ranges are only computed with CheckBox1 ticked; whether they show is CheckBox1Click's.
-    if (const auto& stage3 = result.stage3) {
-        SetLabelText(ui->Label19, QString::fromStdString(stage3->resistanceRange));
-        SetLabelText(ui->Label20, QString::fromStdString(stage3->currentRange));
-        SetLabelText(ui->Label21, QString::fromStdString(stage3->powerRange));
-        SetFontColour(ui->Label21, PowerClassColour(stage3->powerClass));
-    }
-}
-
-void TForm1::PaintRecommendedResistor(double recommendedResistance, BandCount bandCount,
-                                      bool toleranceWanted, int toleranceIndex) {
-    // Every E12 value from 1 ohm to 8.2e8 ohms has a code in both layouts.
-    const auto code = SelectColourCode(recommendedResistance, bandCount, false);
-    if (!code) {
-        return;
-    }
-    const ResistorPicture picture = CalculatorPicture();
-    // The multiplier sits in slot 4 with either band count; a 4-ring code leaves slot 3 plain.
-    LoadRingBitmap(picture.rings[3], RingBitmapIdOf(code->multiplier));
-    LoadRingBitmap(picture.rings[0], RingBitmapIdOf(code->digits[0]));
-    LoadRingBitmap(picture.rings[1], RingBitmapIdOf(code->digits[1]));
-    LoadRingBitmap(picture.rings[2], bandCount == BandCount::Five ? RingBitmapIdOf(code->digits[2])
-                                                                  : kPlainBodyBitmap);
-    // Without a tolerance slot 5 keeps whatever an earlier click put there.
-    if (toleranceWanted && toleranceIndex >= 0 &&
-        toleranceIndex < static_cast<int>(kToleranceByPercentList.size())) {
-        LoadRingBitmap(picture.rings[4], RingBitmapIdOf(kToleranceByPercentList[toleranceIndex]));
-    }
 }
 
 }  // namespace ohmrix

@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "core/arithmetic_error.h"
-#include "core/engineering_notation.h"
+#include "core/number_input.h"
+#include "core/number_text.h"
 
 namespace ohmrix {
 

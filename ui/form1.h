@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "core/band_colour.h"
-#include "led/led_calculator.h"
 #include "ui/platform.h"
 #include "ui_form1.h"
 
@@ -46,11 +45,6 @@ class TForm1 : public QWidget {
     // Calculator page (led/calculator_page.cpp).
     virtual void Button1Click();
     virtual void CheckBox1Click();
-    // Writes the texts and colours of a computation into the result labels.
-    void ShowLedResult(const LedCalculatorResult& result);
-    // Paints the rings of the recommended resistor (ohms) into the calculator's picture.
-    void PaintRecommendedResistor(double recommendedResistance, BandCount bandCount,
-                                  bool toleranceWanted, int toleranceIndex);
 
     // Decoder page (decode/decoder_page.cpp).
     virtual void RB4Click();

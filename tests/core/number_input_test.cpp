@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/number_input.h"
 #include "core/arithmetic_error.h"
-#include "core/engineering_notation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+
+#include "exact_decimal.h"
+#include "random_values.h"
 
 namespace ohmrix {
 namespace {
@@ -126,6 +131,119 @@ TEST(ParseSeparatorTest, CommaInAPointLocaleIsRefused) {
     EXPECT_EQ(ParseDecimalInput("1.6", ','), 1.6);
     EXPECT_EQ(ParseDecimalInput("1.000", ','), 1.0);
     EXPECT_EQ(ParseDecimalInput("1.2,3", ','), std::nullopt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Many seeded random texts against the slow exact reference of exact_decimal.h.
+
+using test::ExactDecimal;
+using test::ExactValue;
+using test::Random;
+
+constexpr double kMax = std::numeric_limits<double>::max();
+
+// The exact number of a text of the grammar, with its sign.
+struct TypedNumber {
+    std::string text;
+    bool negative = false;
+    ExactDecimal magnitude;
+};
+
+TypedNumber RandomText(Random& random, char separator) {
+    TypedNumber typed;
+    typed.text = std::string(static_cast<size_t>(random.Between(0, 2)), ' ');
+    const int sign = random.Between(0, 2);
+    typed.negative = sign == 2;
+    typed.text += sign == 0 ? "" : (sign == 1 ? "+" : "-");
+    std::string intDigits = random.Digits(random.Between(0, 20));
+    std::string fracDigits;
+    const bool hasSeparator = intDigits.empty() || random.Chance(0.7);
+    typed.text += intDigits;
+    if (hasSeparator) {
+        fracDigits = random.Digits(random.Between(0, 20));
+        typed.text += (random.Chance(0.5) ? separator : '.') + fracDigits;
+    }
+    long exponent = 0;
+    if (random.Chance(0.5)) {
+        typed.text += random.Chance(0.5) ? "e" : "E";
+        const int exponentSign = random.Between(0, 2);
+        typed.text += exponentSign == 0 ? "" : (exponentSign == 1 ? "+" : "-");
+        const std::string exponentDigits = random.Digits(random.Between(0, 3));
+        typed.text += exponentDigits;
+        exponent = exponentDigits.empty() ? 0 : std::stol(exponentDigits);
+        exponent = exponentSign == 2 ? -exponent : exponent;
+    }
+    typed.text += std::string(static_cast<size_t>(random.Between(0, 2)), ' ');
+    typed.magnitude =
+        test::FromDigits(intDigits + fracDigits, exponent - static_cast<long>(fracDigits.size()));
+    return typed;
+}
+
+// From here on a double rounds to infinity: the largest double plus half its last place.
+ExactDecimal OverflowThreshold() {
+    return test::Sum(ExactValue(kMax), ExactValue(std::ldexp(1.0, 970)));
+}
+
+// Checks that read is the double nearest to the exact number, a tie going to an even
+// last bit, or that the number lies beyond the range of a double and read overflowed.
+void ExpectCorrectlyRounded(const TypedNumber& typed, char separator) {
+    static const ExactDecimal threshold = OverflowThreshold();
+    if (test::Compare(typed.magnitude, threshold) >= 0) {
+        EXPECT_THROW(ParseDecimalInput(typed.text, separator), FloatOverflowError) << typed.text;
+        return;
+    }
+    const std::optional<double> read = ParseDecimalInput(typed.text, separator);
+    ASSERT_TRUE(read.has_value()) << typed.text;
+    EXPECT_EQ(std::signbit(*read), typed.negative) << typed.text;
+    const double magnitude = std::fabs(*read);
+    const ExactDecimal exact = ExactValue(magnitude);
+    const ExactDecimal below =
+        magnitude == 0 ? exact : test::Midpoint(ExactValue(std::nextafter(magnitude, 0.0)), exact);
+    const ExactDecimal above =
+        magnitude == kMax ? threshold
+                          : test::Midpoint(exact, ExactValue(std::nextafter(magnitude, kMax)));
+    const int fromBelow = test::Compare(typed.magnitude, below);
+    const int fromAbove = test::Compare(typed.magnitude, above);
+    ASSERT_TRUE(fromBelow >= 0 && fromAbove <= 0) << typed.text << " read as " << *read;
+    if (fromBelow == 0 || fromAbove == 0) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(magnitude) % 2, 0u) << typed.text;
+    }
+}
+
+TEST(ParsePropertyTest, RandomTextsOfTheGrammarReadAsTheNearestDouble) {
+    Random random(20260003);
+    for (int i = 0; i < 20000; ++i) {
+        const char separator = random.Chance(0.5) ? ',' : '.';
+        ExpectCorrectlyRounded(RandomText(random, separator), separator);
+    }
+}
+
+// Texts exactly halfway between two neighbouring doubles, and just either side of halfway.
+TEST(ParsePropertyTest, TiesAndNearTiesBetweenNeighbours) {
+    Random random(20260004);
+    for (int i = 0; i < 2000; ++i) {
+        const double low = std::fabs(random.AnyFinite());
+        if (low == kMax) {
+            continue;
+        }
+        const ExactDecimal middle =
+            test::Midpoint(ExactValue(low), ExactValue(std::nextafter(low, kMax)));
+        std::string digits = middle.digits;
+        long scale = middle.scale;
+        const int where = random.Between(-1, 1);
+        if (where == 1) {  // a hair above halfway
+            digits += "1";
+            --scale;
+        } else if (where == -1 && digits.back() != '0') {  // a hair below: ...5 becomes ...49
+            digits.back() = static_cast<char>(digits.back() - 1);
+            digits += "9";
+            --scale;
+        }
+        TypedNumber typed;
+        typed.text = digits + "e" + std::to_string(scale);
+        typed.magnitude = test::FromDigits(digits, scale);
+        ExpectCorrectlyRounded(typed, ',');
+    }
 }
 
 }  // namespace

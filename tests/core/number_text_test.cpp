@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/engineering_notation.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+
+#include "exact_decimal.h"
+#include "random_values.h"
 
 namespace ohmrix {
 namespace {
@@ -154,6 +160,75 @@ TEST_P(FormatTest, NegativeAndNonFiniteValuesGiveTextWithoutHanging) {
     EXPECT_EQ(FormatWithMultiplePrefix(kNaN, GetParam()), "NAN ");
     EXPECT_EQ(FormatWithSubmultiplePrefix(kInf, GetParam()), "INF ");
     EXPECT_EQ(FormatWithSubmultiplePrefix(kNaN, GetParam()), "NAN ");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Many seeded random values against the slow exact reference of exact_decimal.h.
+
+using test::ExactDecimal;
+using test::ExactValue;
+using test::Random;
+using test::Tie;
+
+// 18 significant digits of the exact value, then the wanted decimals with a tie away from zero.
+std::string ReferenceFixed(double value, int decimals, char separator) {
+    const ExactDecimal digits18 = test::RoundToSignificant(ExactValue(value), 18, Tie::ToEven);
+    const ExactDecimal rounded = test::RoundAtPlace(digits18, -decimals, Tie::AwayFromZero);
+    const std::string text = test::PlainText(rounded, decimals, separator);
+    return std::signbit(value) && !rounded.digits.empty() ? "-" + text : text;
+}
+
+// The scaling as the formatters describe it, with the suffix tables written out again.
+std::string ReferenceMultiple(double value, char separator) {
+    const char* const suffixes[] = {" ", " K", " M", " G", " T"};
+    int steps = 0;
+    for (; steps < 4 && value >= 1000; ++steps) {
+        value /= 1000;
+    }
+    return ReferenceFixed(value, 1, separator) + suffixes[steps];
+}
+
+std::string ReferenceSubmultiple(double value, char separator) {
+    const char* const suffixes[] = {" ", " m", " u", " n", " p"};
+    int steps = 0;
+    for (; steps < 4 && value < 1; ++steps) {
+        value *= 1000;
+    }
+    return ReferenceFixed(value, 1, separator) + suffixes[steps];
+}
+
+TEST(FormatPropertyTest, FixedMatchesTheExactReference) {
+    Random random(20260001);
+    for (int i = 0; i < 30000; ++i) {
+        const int decimals = random.Between(0, 2);
+        double value = 0;
+        switch (i % 3) {
+            case 0:
+                value = random.AnyFinite();
+                break;
+            case 1:
+                value = random.OverDecades(-20, 25) * (random.Chance(0.1) ? -1 : 1);
+                break;
+            default:
+                value = random.NearTie(decimals);
+                break;
+        }
+        const char separator = random.Chance(0.5) ? ',' : '.';
+        ASSERT_EQ(FormatFixed(value, decimals, separator),
+                  ReferenceFixed(value, decimals, separator))
+            << std::bit_cast<std::uint64_t>(value) << " with " << decimals << " decimals";
+    }
+}
+
+TEST(FormatPropertyTest, PrefixesMatchTheExactReference) {
+    Random random(20260002);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = i % 2 == 0 ? random.OverDecades(-18, 18) : random.NearTie(1) * 1e3;
+        ASSERT_EQ(FormatWithMultiplePrefix(value, ','), ReferenceMultiple(value, ','))
+            << std::bit_cast<std::uint64_t>(value);
+        ASSERT_EQ(FormatWithSubmultiplePrefix(value, ','), ReferenceSubmultiple(value, ','))
+            << std::bit_cast<std::uint64_t>(value);
+    }
 }
 
 }  // namespace
