@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the bitmaps of the resistor pictures and writes them as 8-bit palette BMP files.
+// Draws the bitmaps of the resistor pictures and writes them as 8-bit palette BMP files, and
+// the Qt resource collection that lists them.
 //
 // Usage: ohmrix_generate_bitmaps <output folder>
 //
-// Every picture is described as a scene, a function from a point in pixel coordinates to a
-// colour (or nothing, for the background). Each pixel averages 8 x 8 samples of its scene, so
-// curved edges come out smooth; the result is reduced to a 256-entry palette whose first entry
-// is the key colour that the window treats as transparent.
+// Every picture is described as a scene, a function from a point in the coordinates of the
+// 1x bitmap to a colour (or nothing, for the background). Each pixel averages 8 x 8 samples of
+// its scene, so curved edges come out smooth; the result is reduced to a 256-entry palette
+// whose first entry is the key colour that the window treats as transparent. Each bitmap is
+// drawn twice: ID.bmp at its own size for ordinary screens, and ID@2x.bmp at twice the width
+// and height for screens with two device pixels to the pixel, drawn from the same scene at the
+// finer grid rather than enlarged.
 
 #include <algorithm>
 #include <array>
@@ -24,7 +28,12 @@
 #include <string>
 #include <vector>
 
+#include "core/band_colour.h"
+
 namespace {
+
+using ohmrix::BandColour;
+using ohmrix::RingBitmapId;
 
 struct Rgb {
     double r = 0;
@@ -99,13 +108,20 @@ const std::array kBodyProfile{
     Knot{70, {181, 132, 89}},  Knot{82, {196, 147, 100}}, Knot{83, {221, 195, 173}},
 };
 
-Rgb BodyAtRow(int row) {
+// The body's shading is a profile over the rows of the 1x bitmap. A pixel of a bitmap drawn at
+// scale takes the profile at its own centre, in those rows: at scale 1 that is exactly its
+// row, at scale 2 the two halves of a row get the profile a quarter row above and below it.
+double ProfileRow(double y, int scale) {
+    return (std::floor(y * scale) + 0.5) / scale - 0.5;
+}
+
+Rgb BodyAtRow(double row) {
     return Interpolate(kBodyProfile, row);
 }
 
 // A painted band takes the body's light: brighter rows lift it towards white like a gloss,
 // darker rows darken it.
-Rgb ShadeBand(Rgb band, int row) {
+Rgb ShadeBand(Rgb band, double row) {
     const double light = Luminance(BodyAtRow(row)) / Luminance(kBodyColour);
     if (light >= 1) return Mix(band, {255, 255, 255}, (light - 1) * 0.55);
     return band * light;
@@ -130,21 +146,27 @@ const std::array kSilverStripes{
 enum class Finish { kPaint, kGold, kSilver };
 
 struct Band {
-    int id;
-    Rgb colour;  // at mid-height
+    BandColour colour;
+    Rgb rgb;  // at mid-height
     Finish finish;
 };
 
 const std::array kBands{
-    Band{100, {20, 20, 20}, Finish::kPaint},    Band{101, {104, 57, 23}, Finish::kPaint},
-    Band{102, {215, 36, 36}, Finish::kPaint},   Band{103, {254, 136, 10}, Finish::kPaint},
-    Band{104, {217, 210, 54}, Finish::kPaint},  Band{105, {24, 159, 49}, Finish::kPaint},
-    Band{106, {36, 73, 118}, Finish::kPaint},   Band{107, {156, 60, 183}, Finish::kPaint},
-    Band{108, {126, 117, 104}, Finish::kPaint}, Band{109, {252, 238, 227}, Finish::kPaint},
-    Band{110, {193, 175, 101}, Finish::kGold},  Band{111, {107, 99, 97}, Finish::kSilver},
+    Band{BandColour::Schwarz, {20, 20, 20}, Finish::kPaint},
+    Band{BandColour::Braun, {104, 57, 23}, Finish::kPaint},
+    Band{BandColour::Rot, {215, 36, 36}, Finish::kPaint},
+    Band{BandColour::Orange, {254, 136, 10}, Finish::kPaint},
+    Band{BandColour::Gelb, {217, 210, 54}, Finish::kPaint},
+    Band{BandColour::Gruen, {24, 159, 49}, Finish::kPaint},
+    Band{BandColour::Blau, {36, 73, 118}, Finish::kPaint},
+    Band{BandColour::Violett, {156, 60, 183}, Finish::kPaint},
+    Band{BandColour::Grau, {126, 117, 104}, Finish::kPaint},
+    Band{BandColour::Weiss, {252, 238, 227}, Finish::kPaint},
+    Band{BandColour::Gold, {193, 175, 101}, Finish::kGold},
+    Band{BandColour::Silber, {107, 99, 97}, Finish::kSilver},
 };
 
-Rgb BandAtRow(const Band& band, int row) {
+Rgb BandAtRow(const Band& band, double row) {
     switch (band.finish) {
         case Finish::kGold:
             return Interpolate(kGoldStripes, row);
@@ -153,7 +175,7 @@ Rgb BandAtRow(const Band& band, int row) {
         case Finish::kPaint:
             break;
     }
-    return ShadeBand(band.colour, row);
+    return ShadeBand(band.rgb, row);
 }
 
 // A ring around the cylinder, seen slightly from the left: its centre line is half an ellipse
@@ -189,11 +211,12 @@ bool InsideQuestionMark(double x, double y) {
 
 using Scene = std::function<std::optional<Rgb>(double x, double y)>;
 
-Scene SegmentScene(const Band* band, bool questionMark) {
-    return [band, questionMark](double x, double y) -> std::optional<Rgb> {
-        const int row = static_cast<int>(std::floor(y));
-        if (row < kBodyTop || row > kBodyBottom) return std::nullopt;
-        if (band && row > kBodyTop && row < kBodyBottom && InsideBand(x, y))
+Scene SegmentScene(const Band* band, bool questionMark, int scale) {
+    return [band, questionMark, scale](double x, double y) -> std::optional<Rgb> {
+        if (y < kBodyTop || y >= kBodyBottom + 1) return std::nullopt;
+        const double row = ProfileRow(y, scale);
+        // The band leaves the pale rims of the body free.
+        if (band && y >= kBodyTop + 1 && y < kBodyBottom && InsideBand(x, y))
             return BandAtRow(*band, row);
         if (questionMark && InsideQuestionMark(x, y)) return Rgb{0, 0, 0};
         return BodyAtRow(row);
@@ -249,8 +272,8 @@ std::optional<Rgb> Lead(const EndPiece& piece, double x, double y) {
 }
 
 // The left end: cap and lead; the right end is drawn as its mirror image.
-Scene EndScene(EndPiece piece) {
-    return [piece](double x, double y) -> std::optional<Rgb> {
+Scene EndScene(EndPiece piece, int scale) {
+    return [piece, scale](double x, double y) -> std::optional<Rgb> {
         const double u = piece.joint - x;
         if (u < 0) return std::nullopt;
         const double half = CapHalfHeight(piece, u);
@@ -258,8 +281,8 @@ Scene EndScene(EndPiece piece) {
             // Map the point onto the plain body's rows, so the cap carries the same rims and
             // highlight, squeezed or stretched to its height.
             const double row = kAxisY + (y - kAxisY) * kBodyHalfHeight / half;
-            const int bodyRow =
-                std::clamp(static_cast<int>(std::floor(row)), kBodyTop, kBodyBottom);
+            const double bodyRow =
+                std::clamp(ProfileRow(row, scale), double(kBodyTop), double(kBodyBottom));
             Rgb colour = BodyAtRow(bodyRow);
             // The rounded end turns away from the light.
             const double beyond = std::max(0.0, (u - piece.widest) / kCapReach);
@@ -289,8 +312,11 @@ struct Picture {
 // with the key colour, so no pale fringe shows around the drawing.
 constexpr Rgb kPageGrey{240, 240, 240};
 
-Picture Render(int width, int height, const Scene& scene) {
+// Draws scene, given in the coordinates of a width x height bitmap, at scale times that size.
+Picture Render(int width, int height, int scale, const Scene& scene) {
     constexpr int kSamples = 8;
+    width *= scale;
+    height *= scale;
     Picture picture{width, height, std::vector<Pixel>(std::size_t(width) * height)};
     for (int py = 0; py < height; ++py) {
         for (int px = 0; px < width; ++px) {
@@ -298,8 +324,8 @@ Picture Render(int width, int height, const Scene& scene) {
             int covered = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const auto colour =
-                        scene(px + (sx + 0.5) / kSamples, py + (sy + 0.5) / kSamples);
+                    const auto colour = scene((px + (sx + 0.5) / kSamples) / scale,
+                                              (py + (sy + 0.5) / kSamples) / scale);
                     if (!colour) continue;
                     sum = sum + *colour;
                     ++covered;
@@ -481,12 +507,55 @@ bool WriteBmp(const std::filesystem::path& path, const IndexedPicture& picture) 
 }
 
 struct BitmapJob {
-    int id;
+    RingBitmapId id;
     int width;
     Scene scene;
     Rgb8 key;
     std::vector<Rgb8> pinned;
 };
+
+// Every bitmap of the pictures, drawn at scale.
+std::vector<BitmapJob> Jobs(int scale) {
+    constexpr int kSegmentWidth = 21;
+    constexpr Rgb8 kWhite{255, 255, 255};
+    // The right end has a key of its own, so a fixed white key would give it away.
+    constexpr Rgb8 kRightEndKey{255, 254, 255};
+    // The plain body keeps its exact colours in every bitmap, so segments and ends meet without
+    // a seam.
+    std::vector<Rgb8> body;
+    for (int line = kBodyTop * scale; line < (kBodyBottom + 1) * scale; ++line) {
+        body.push_back(ToRgb8(BodyAtRow(ProfileRow((line + 0.5) / scale, scale))));
+    }
+    auto with = [&body](std::initializer_list<Rgb8> extra) {
+        std::vector<Rgb8> pinned(extra);
+        pinned.insert(pinned.end(), body.begin(), body.end());
+        return pinned;
+    };
+    const Rgb8 lead{169, 173, 182};
+
+    std::vector<BitmapJob> jobs;
+    for (const Band& band : kBands)
+        jobs.push_back({ohmrix::RingBitmapIdOf(band.colour), kSegmentWidth,
+                        SegmentScene(&band, false, scale), kWhite, with({ToRgb8(band.rgb)})});
+    jobs.push_back({ohmrix::kPlainBodyBitmap, kSegmentWidth, SegmentScene(nullptr, false, scale),
+                    kWhite, body});
+    jobs.push_back({ohmrix::kQuestionMarkBitmap, kSegmentWidth, SegmentScene(nullptr, true, scale),
+                    kWhite, with({{0, 0, 0}})});
+    jobs.push_back({ohmrix::kLeftEndBitmap, 127, EndScene({127, 26.5, 20, 51, 5}, scale), kWhite,
+                    with({lead})});
+    constexpr double kRightEndWidth = 138;
+    jobs.push_back(
+        {ohmrix::kRightEndBitmap, int(kRightEndWidth),
+         Mirrored(EndScene({kRightEndWidth, 40, kRightEndWidth - 117.5, kAxisY, 4.5}, scale),
+                  kRightEndWidth),
+         kRightEndKey, with({lead})});
+    return jobs;
+}
+
+// Name of the bitmap file of id at scale, as the resources carry it.
+std::string FileName(RingBitmapId id, int scale) {
+    return std::to_string(id) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + ".bmp";
+}
 
 }  // namespace
 
@@ -499,41 +568,21 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
 
     constexpr int kHeight = 112;
-    constexpr int kSegmentWidth = 21;
-    constexpr Rgb8 kWhite{255, 255, 255};
-    // The right end has a key of its own, so a fixed white key would give it away.
-    constexpr Rgb8 kRightEndKey{255, 254, 255};
-    // The plain body keeps its exact colours in every bitmap, so segments and ends meet without
-    // a seam.
-    std::vector<Rgb8> body;
-    for (int row = kBodyTop; row <= kBodyBottom; ++row) body.push_back(ToRgb8(BodyAtRow(row)));
-    auto with = [&body](std::initializer_list<Rgb8> extra) {
-        std::vector<Rgb8> pinned(extra);
-        pinned.insert(pinned.end(), body.begin(), body.end());
-        return pinned;
-    };
-    const Rgb8 lead{169, 173, 182};
-
-    std::vector<BitmapJob> jobs;
-    for (const Band& band : kBands)
-        jobs.push_back({band.id, kSegmentWidth, SegmentScene(&band, false), kWhite,
-                        with({ToRgb8(band.colour)})});
-    jobs.push_back({112, kSegmentWidth, SegmentScene(nullptr, false), kWhite, body});
-    jobs.push_back({122, kSegmentWidth, SegmentScene(nullptr, true), kWhite, with({{0, 0, 0}})});
-    jobs.push_back({120, 127, EndScene({127, 26.5, 20, 51, 5}), kWhite, with({lead})});
-    constexpr double kRightEndWidth = 138;
-    jobs.push_back({121, int(kRightEndWidth),
-                    Mirrored(EndScene({kRightEndWidth, 40, kRightEndWidth - 117.5, kAxisY, 4.5}),
-                             kRightEndWidth),
-                    kRightEndKey, with({lead})});
-
-    for (const auto& job : jobs) {
-        const auto path = folder / (std::to_string(job.id) + ".bmp");
-        const auto picture = Quantise(Render(job.width, kHeight, job.scene), job.key, job.pinned);
-        if (!WriteBmp(path, picture)) {
-            std::cerr << "cannot write " << path << '\n';
-            return 1;
+    std::string collection = "<RCC>\n  <qresource prefix=\"/ohmrix/bitmaps\">\n";
+    for (const int scale : {1, 2}) {
+        for (const auto& job : Jobs(scale)) {
+            const std::string name = FileName(job.id, scale);
+            const auto picture =
+                Quantise(Render(job.width, kHeight, scale, job.scene), job.key, job.pinned);
+            if (!WriteBmp(folder / name, picture)) {
+                std::cerr << "cannot write " << (folder / name) << '\n';
+                return 1;
+            }
+            collection += "    <file>" + name + "</file>\n";
         }
     }
-    return 0;
+    collection += "  </qresource>\n</RCC>\n";
+    std::ofstream file(folder / "ring_bitmaps.qrc");
+    file << collection;
+    return file ? 0 : 1;
 }

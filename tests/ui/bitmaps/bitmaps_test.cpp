@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the embedded resistor picture bitmaps as the window loads them: through Qt, from the
-// resources, with the bottom-left pixel as the transparent key colour.
+// resources, with the bottom-left pixel as the transparent key colour. Every bitmap is there
+// at its own size and drawn again at twice its width and height.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ui/bitmaps/ring_bitmaps.h"
@@ -31,11 +33,8 @@ struct BitmapCase {
     int markTolerance;  // the lead is shaded across, so its grey is only about right
 };
 
-void PrintTo(const BitmapCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-// Band colours at mid-height (row 49, inside the band at column 6).
+// Band colours at mid-height (row 49, inside the band at column 6). Points are given in the
+// pixels of the bitmap's own size; at scale 2 the top-left device pixel of each is checked.
 const BitmapCase kCases[] = {
     {"Schwarz", 100, 21, kWhite, {20, 49}, {6, 49}, qRgb(20, 20, 20), 0},
     {"Braun", 101, 21, kWhite, {20, 49}, {6, 49}, qRgb(104, 57, 23), 0},
@@ -55,8 +54,8 @@ const BitmapCase kCases[] = {
     {"RightEnd", 121, 138, qRgb(255, 254, 255), {0, 49}, {117, 100}, qRgb(169, 173, 182), 12},
 };
 
-QImage LoadBitmap(int id) {
-    return QImage(RingBitmapResourcePath(id));
+QImage LoadBitmap(int id, int scale = 1) {
+    return QImage(RingBitmapResourcePath(id, scale));
 }
 
 bool Near(QRgb a, QRgb b, int tolerance) {
@@ -99,21 +98,22 @@ int FloodBackground(const QImage& image, QRgb key) {
     return count;
 }
 
-class BitmapTest : public testing::TestWithParam<BitmapCase> {};
+class BitmapTest : public testing::TestWithParam<std::tuple<BitmapCase, int>> {
+  protected:
+    const BitmapCase& c = std::get<0>(GetParam());
+    const int scale = std::get<1>(GetParam());
+    const QImage image = LoadBitmap(c.id, scale);
+};
 
 TEST_P(BitmapTest, IsAnEightBitPaletteImageOfItsSize) {
-    const BitmapCase& c = GetParam();
-    const QImage image = LoadBitmap(c.id);
-    ASSERT_FALSE(image.isNull()) << RingBitmapResourcePath(c.id).toStdString();
-    EXPECT_EQ(image.size(), QSize(c.width, 112));
+    ASSERT_FALSE(image.isNull()) << RingBitmapResourcePath(c.id, scale).toStdString();
+    EXPECT_EQ(image.size(), QSize(c.width, 112) * scale);
     EXPECT_EQ(image.depth(), 8);
     EXPECT_EQ(image.format(), QImage::Format_Indexed8);
     EXPECT_EQ(image.colorCount(), 256);
 }
 
 TEST_P(BitmapTest, KeyColourIsTheBorderConnectedBackgroundOnly) {
-    const BitmapCase& c = GetParam();
-    const QImage image = LoadBitmap(c.id);
     ASSERT_FALSE(image.isNull());
     const QRgb key = image.pixel(0, image.height() - 1);
     EXPECT_EQ(Describe(key), Describe(c.key));
@@ -129,7 +129,7 @@ TEST_P(BitmapTest, KeyColourIsTheBorderConnectedBackgroundOnly) {
             }
             if (c.width == 21) {
                 // Segments side by side must form one body: rows 17 to 83 are body everywhere.
-                EXPECT_EQ(p == key, y < 17 || y > 83) << "pixel " << x << "," << y;
+                EXPECT_EQ(p == key, y < 17 * scale || y >= 84 * scale) << "pixel " << x << "," << y;
             }
         }
     }
@@ -138,30 +138,63 @@ TEST_P(BitmapTest, KeyColourIsTheBorderConnectedBackgroundOnly) {
 }
 
 TEST_P(BitmapTest, ShowsBodyAndMarkColours) {
-    const BitmapCase& c = GetParam();
-    const QImage image = LoadBitmap(c.id);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(Describe(image.pixel(c.bodyPixel)), Describe(kBody));
-    const QRgb mark = image.pixel(c.markPixel);
+    EXPECT_EQ(Describe(image.pixel(c.bodyPixel * scale)), Describe(kBody));
+    const QRgb mark = image.pixel(c.markPixel * scale);
     EXPECT_TRUE(Near(mark, c.markColour, c.markTolerance))
         << Describe(mark) << " instead of " << Describe(c.markColour);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllBitmaps, BitmapTest, testing::ValuesIn(kCases),
+// The finer bitmap is drawn at its own resolution: an enlarged one would consist of 2 x 2
+// blocks of equal pixels, and its edges and shading would be just as coarse.
+class FineBitmapTest : public testing::TestWithParam<BitmapCase> {};
+
+TEST_P(FineBitmapTest, IsDrawnNotEnlarged) {
+    const QImage image = LoadBitmap(GetParam().id, 2);
+    ASSERT_FALSE(image.isNull());
+    int mixedBlocks = 0;
+    int blocks = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb first = image.pixel(x, y);
+            mixedBlocks += image.pixel(x + 1, y) != first || image.pixel(x, y + 1) != first ||
+                           image.pixel(x + 1, y + 1) != first;
+            ++blocks;
+        }
+    }
+    // Each picture has curved edges or shaded rows across much of its body.
+    EXPECT_GT(mixedBlocks, blocks / 20) << mixedBlocks << " of " << blocks << " blocks";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllBitmaps, FineBitmapTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
 
+INSTANTIATE_TEST_SUITE_P(AllBitmaps, BitmapTest,
+                         testing::Combine(testing::ValuesIn(kCases), testing::Values(1, 2)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + "_" +
+                                    std::to_string(std::get<1>(info.param)) + "x";
+                         });
+
 // The ends continue the plain body without a seam where they meet ring slots 1 and 5.
-TEST(BitmapJointTest, EndsMeetThePlainBodyRowForRow) {
-    const QImage plain = LoadBitmap(112);
-    const QImage left = LoadBitmap(120);
-    const QImage right = LoadBitmap(121);
+class BitmapJointTest : public testing::TestWithParam<int> {};
+
+TEST_P(BitmapJointTest, EndsMeetThePlainBodyRowForRow) {
+    const int scale = GetParam();
+    const QImage plain = LoadBitmap(112, scale);
+    const QImage left = LoadBitmap(120, scale);
+    const QImage right = LoadBitmap(121, scale);
     ASSERT_FALSE(plain.isNull() || left.isNull() || right.isNull());
-    for (int y = 17; y <= 83; ++y) {
+    for (int y = 17 * scale; y < 84 * scale; ++y) {
         EXPECT_EQ(Describe(left.pixel(left.width() - 1, y)), Describe(plain.pixel(0, y)))
             << "row " << y;
-        EXPECT_EQ(Describe(right.pixel(0, y)), Describe(plain.pixel(20, y))) << "row " << y;
+        EXPECT_EQ(Describe(right.pixel(0, y)), Describe(plain.pixel(plain.width() - 1, y)))
+            << "row " << y;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothScales, BitmapJointTest, testing::Values(1, 2),
+                         [](const auto& info) { return std::to_string(info.param) + "x"; });
 
 }  // namespace
 }  // namespace ohmrix

@@ -2,10 +2,11 @@
 // Tells the window tests where a control lies inside the window: builds the window offscreen
 // with the program's own style and fonts and prints "NAME LEFT TOP WIDTH HEIGHT" (pixels,
 // relative to the window's client area) for each object name given. With "--bitmaps DIR" it
-// instead writes the program's resource bitmaps into DIR as ID.bmp.
+// instead writes the program's resource bitmaps into DIR as ID.bmp and ID@2x.bmp.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QWidget>
 
@@ -20,15 +21,17 @@ int main(int argc, char* argv[]) {
     ohmrix::SetUpApplication(application);
     if (argc == 3 && QByteArray(argv[1]) == "--bitmaps") {
         const QDir dir(QString::fromLocal8Bit(argv[2]));
-        for (const int id :
-             {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 120, 121, 122}) {
-            const QString target = dir.filePath(QString::number(id) + ".bmp");
+        const QFileInfo plainBody(ohmrix::RingBitmapResourcePath(ohmrix::kPlainBodyBitmap));
+        int copied = 0;
+        for (const QFileInfo& bitmap : plainBody.dir().entryInfoList(QDir::Files)) {
+            const QString target = dir.filePath(bitmap.fileName());
             QFile::remove(target);
-            if (!QFile::copy(ohmrix::RingBitmapResourcePath(id), target)) {
+            if (!QFile::copy(bitmap.filePath(), target)) {
                 return 1;
             }
+            ++copied;
         }
-        return 0;
+        return copied > 0 ? 0 : 1;
     }
     ohmrix::DesktopPlatform platform;
     ohmrix::TForm1 form(platform);
