@@ -4,15 +4,18 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <exception>
 
 #include "build_settings.h"
 #include "core/arithmetic_error.h"
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/window_placement.h"
 
 namespace ohmrix {
 
@@ -21,6 +24,18 @@ namespace {
 // Where the design puts the window on the screen (not centred).
 constexpr int kWindowLeft = 229;
 constexpr int kWindowTop = 112;
+
+// The designed place where the window fits on the screen there; on a small or strongly scaled
+// screen the nearest place that keeps it inside the screen's free area. The window frame is not
+// known before the first show, so the window's own size stands for it.
+QPoint WindowPosition(QSize size) {
+    const QPoint designed(kWindowLeft, kWindowTop);
+    const QScreen* screen = QGuiApplication::screenAt(designed);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen == nullptr ? designed : PlaceInside(designed, size, screen->availableGeometry());
+}
 
 }  // namespace
 
@@ -33,7 +48,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     SetLabelText(ui->Label22, QString::fromUtf8(kCreditLinkText));
     SetLabelText(ui->Label32, QString::fromUtf8(kCreditText));
     SetLabelText(ui->Label41, QString::fromUtf8(kCreditText));
-    move(kWindowLeft, kWindowTop);
+    move(WindowPosition(size()));
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
     WireEvents();
     RunGuarded([this] { FormCreate(); });

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three resistor pictures: seven images side by side per page, each showing one
 // bitmap of the program's resources with its key colour transparent.
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QObject>
 #include <QPixmap>
+#include <array>
 #include <map>
 #include <utility>
 
@@ -14,42 +17,90 @@ namespace ohmrix {
 
 namespace {
 
-// The bitmap id with its key colour transparent; null for an id not in the resources. Each
-// id is decoded once: the pages show the same few segments again and again, 21 of them at
-// start alone.
-const QImage& TransparentSegment(RingBitmapId id) {
-    static std::map<RingBitmapId, QImage> segments;
-    if (const auto found = segments.find(id); found != segments.end()) {
+// The bitmap id drawn at scale, with its key colour transparent and scale device pixels to
+// the pixel; null for an id not in the resources. Each id is decoded once per scale: the pages
+// show the same few segments again and again, 21 of them at start alone.
+const QImage& TransparentSegment(RingBitmapId id, int scale) {
+    static std::map<std::pair<RingBitmapId, int>, QImage> segments;
+    const std::pair key{id, scale};
+    if (const auto found = segments.find(key); found != segments.end()) {
         return found->second;
     }
-    QImage bitmap(RingBitmapResourcePath(id));
+    QImage bitmap(RingBitmapResourcePath(id, scale));
     if (bitmap.isNull()) {
-        return segments[id];
+        return segments[key];
     }
     // The key colour is the bitmap's own bottom-left pixel, compared exactly: the right end
     // uses (255, 254, 255), not white.
-    const QRgb key = bitmap.pixel(0, bitmap.height() - 1);
+    const QRgb keyColour = bitmap.pixel(0, bitmap.height() - 1);
     QImage picture = bitmap.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
-            if (line[x] == key) {
+            if (line[x] == keyColour) {
                 line[x] = qRgba(0, 0, 0, 0);
             }
         }
     }
-    return segments[id] = std::move(picture);
+    picture.setDevicePixelRatio(scale);
+    return segments[key] = std::move(picture);
 }
+
+// The seven images of a picture from left to right.
+std::array<QLabel*, 7> Row(const ResistorPicture& picture) {
+    return {picture.leftEnd,  picture.rings[0], picture.rings[1], picture.rings[2],
+            picture.rings[3], picture.rings[4], picture.rightEnd};
+}
+
+// Draws the pictures anew when the window reaches a screen whose pixel ratio wants the other
+// bitmaps: when it is first shown (before that its screen is only a guess) and when it moves
+// to another screen. Images that already suit the screen are left as they are.
+class PictureScreenWatcher : public QObject {
+  public:
+    explicit PictureScreenWatcher(TForm1& form) : QObject(&form), form(form) {
+        setObjectName(QStringLiteral("pictureScreenWatcher"));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &form &&
+            (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)) {
+            form.RunGuarded([this] { Redraw(); });
+        }
+        return false;
+    }
+
+  private:
+    void Redraw() {
+        bool changed = false;
+        for (const ResistorPicture& picture :
+             {form.CalculatorPicture(), form.DecoderPicture(), form.EncoderPicture()}) {
+            for (QLabel* image : Row(picture)) {
+                const int wanted = RingBitmapScale(image->devicePixelRatio());
+                if (image->pixmap().devicePixelRatio() != wanted) {
+                    form.LoadRingBitmap(image, image->property("ringBitmapId").toInt());
+                    changed = true;
+                }
+            }
+        }
+        if (changed) {
+            form.LayoutResistorPictures();
+        }
+    }
+
+    TForm1& form;
+};
 
 }  // namespace
 
 void TForm1::LoadRingBitmap(QLabel* image, RingBitmapId id) {
-    const QImage& picture = TransparentSegment(id);
+    // On a screen with more device pixels to the pixel the finer drawing is shown at the same
+    // size, so the image and the layout keep the widths of the ordinary bitmaps.
+    const QImage& picture = TransparentSegment(id, RingBitmapScale(image->devicePixelRatio()));
     if (picture.isNull()) {
         return;  // every id the pages pass is in the resources
     }
     image->setPixmap(QPixmap::fromImage(picture));
-    image->resize(picture.size());
+    image->resize(picture.deviceIndependentSize().toSize());
     image->setProperty("ringBitmapId", id);
     image->update();
 }
@@ -57,9 +108,7 @@ void TForm1::LoadRingBitmap(QLabel* image, RingBitmapId id) {
 void TForm1::LayoutResistorPictures() {
     for (const ResistorPicture& picture :
          {CalculatorPicture(), DecoderPicture(), EncoderPicture()}) {
-        const std::array<QLabel*, 7> row = {picture.leftEnd,  picture.rings[0], picture.rings[1],
-                                            picture.rings[2], picture.rings[3], picture.rings[4],
-                                            picture.rightEnd};
+        const std::array<QLabel*, 7> row = Row(picture);
         for (std::size_t i = 1; i < row.size(); ++i) {
             row[i]->move(row[i - 1]->x() + row[i - 1]->width(), row[i]->y());
         }
@@ -76,6 +125,10 @@ void TForm1::FormCreate() {
         }
     }
     LayoutResistorPictures();
+    if (findChild<QObject*>(QStringLiteral("pictureScreenWatcher"), Qt::FindDirectChildrenOnly) ==
+        nullptr) {
+        installEventFilter(new PictureScreenWatcher(*this));
+    }
 }
 
 ResistorPicture TForm1::CalculatorPicture() const {

@@ -30,12 +30,15 @@ ohmrix_fail() {
 }
 
 # Starts an X server of our own on a free display and the program in it; sets WINDOW_X and
-# WINDOW_Y to the screen position of the window's client area.
+# WINDOW_Y to the screen position of the window's client area, WINDOW_W and WINDOW_H to its
+# size (device pixels). The screen is 1024x768 unless OHMRIX_SCREEN gives another size; the
+# program runs with the case's environment, QT_SCALE_FACTOR included.
 ohmrix_start() {
     local fifo="$OHMRIX_OUT/display.fifo"
     rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$OHMRIX_OUT/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${OHMRIX_SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" \
+        2>"$OHMRIX_OUT/xvfb.log" &
     OHMRIX_PIDS+=($!)
     local display
     read -r -t 20 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
@@ -52,6 +55,8 @@ ohmrix_start() {
     eval "$(xdotool getwindowgeometry --shell "$OHMRIX_WINDOW")"
     WINDOW_X=$X
     WINDOW_Y=$Y
+    WINDOW_W=$WIDTH
+    WINDOW_H=$HEIGHT
     echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
 }
 
@@ -99,6 +104,15 @@ ohmrix_pixel() {
     hex=$(convert "$1" -crop "1x1+$2+$3" +repage -depth 8 -alpha off txt:- |
         grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)
     printf '%d,%d,%d\n' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}"
+}
+
+# ohmrix_pixels IMAGE X Y COUNT: the COUNT pixels of row Y from X on, one "R,G,B" a line.
+ohmrix_pixels() {
+    local hex
+    convert "$1" -crop "$4x1+$2+$3" +repage -depth 8 -alpha off txt:- |
+        grep -o '#[0-9A-Fa-f]\{6\}' | while read -r hex; do
+        printf '%d,%d,%d\n' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}"
+    done
 }
 
 # ohmrix_bitmap_pixel ID X Y: the pixel of resource bitmap ID as "R,G,B".
