@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "bench/ratio_table.h"
+#include "core/colour_code.h"
 #include "core/number_input.h"
 #include "core/number_text.h"
-#include "core/colour_code.h"
 #include "led/led_calculator.h"
 
 namespace {
@@ -128,7 +128,9 @@ BENCHMARK(ParseInputBaseline);
 
 void LedResistor(benchmark::State& state) {
     Cycle(state, kLedInputs, [](const ohmrix::LedCalculatorInput& input) {
-        benchmark::DoNotOptimize(ohmrix::ComputeLedResistor(input, ','));
+        ohmrix::LedCalculatorResult result;
+        benchmark::DoNotOptimize(ohmrix::ComputeLedResistor(input, ',', result));
+        benchmark::DoNotOptimize(result);
     });
 }
 BENCHMARK(LedResistor);

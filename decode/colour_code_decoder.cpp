@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include "core/number_input.h"
 #include "core/number_text.h"
@@ -55,8 +57,8 @@ std::string ValueLine(double value, char separator) {
 
 }  // namespace
 
-std::optional<DecodedColourCode> DecodeColourCode(const ColourCodeSelection& selection,
-                                                  char separator) {
+std::variant<DecodedColourCode, DecoderRefusal> DecodeColourCode(
+    const ColourCodeSelection& selection, char separator) {
     const auto& ring = selection.ringIndex;
     const bool fiveRings = selection.bandCount == BandCount::Five;
     // An index outside its list can only come from a caller's slip; it is as good as none.
@@ -65,7 +67,15 @@ std::optional<DecodedColourCode> DecodeColourCode(const ColourCodeSelection& sel
     const auto third = fiveRings ? Pick(kOtherDigitList, ring[2]) : BandColour::Keiner;
     const auto multiplier = Pick(kMultiplierList, ring[3]);
     const auto tolerance = Pick(kToleranceByColourList, ring[4]);
-    if (!first || !second || !third || !multiplier || !tolerance) return std::nullopt;
+    const std::pair<bool, DecoderInputField> chosen[] = {
+        {first.has_value(), DecoderInputField::FirstRing},
+        {second.has_value(), DecoderInputField::SecondRing},
+        {third.has_value(), DecoderInputField::ThirdRing},
+        {multiplier.has_value(), DecoderInputField::MultiplierRing},
+        {tolerance.has_value(), DecoderInputField::ToleranceRing}};
+    for (const auto& [isChosen, field] : chosen) {
+        if (!isChosen) return DecoderRefusal{field, RefusalReason::NothingChosen};
+    }
 
     std::string digits{DigitChar(*first), DigitChar(*second)};
     if (fiveRings) digits += DigitChar(*third);

@@ -5,8 +5,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "core/band_colour.h"
+#include "core/input_refusal.h"
 
 namespace ohmrix {
 
@@ -26,10 +28,16 @@ struct DecodedColourCode {
     std::array<RingBitmapId, 5> ringBitmaps{};  // picture slots 1 to 5
 };
 
-// The lines, the value in ohms and the picture slots of a chosen code; nullopt when the
-// selection is incomplete or an index lies outside its list. separator is the locale's decimal
-// separator (a punctuation character).
-std::optional<DecodedColourCode> DecodeColourCode(const ColourCodeSelection& selection,
-                                                  char separator);
+// The inputs a refusal names: the ring lists Ring1 to Ring5.
+enum class DecoderInputField { FirstRing, SecondRing, ThirdRing, MultiplierRing, ToleranceRing };
+
+using DecoderRefusal = InputRefusal<DecoderInputField>;
+
+// The lines, the value in ohms and the picture slots of a chosen code. Refuses the first ring
+// without a choice (NothingChosen; an index outside its list counts as none; the third only
+// with 5 rings). separator is the locale's decimal separator (a punctuation character; a digit
+// or a sign throws std::invalid_argument).
+std::variant<DecodedColourCode, DecoderRefusal> DecodeColourCode(
+    const ColourCodeSelection& selection, char separator);
 
 }  // namespace ohmrix

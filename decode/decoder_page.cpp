@@ -3,14 +3,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <variant>
 
 #include "decode/colour_code_decoder.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
+#include "ui/message_table.h"
 
 namespace ohmrix {
 
 namespace {
+
+// What the page says to a refusal; every ring without a choice gets the same message.
+constexpr ReasonMessage kRefusalMessages[] = {
+    {RefusalReason::NothingChosen, "Bitte nen gültigen Farbcode einstellen !"},
+};
 
 void SetThirdRingEnabled(Ui::TForm1& ui, bool enabled) {
     ui.Ring3->setEnabled(enabled);
@@ -40,27 +47,28 @@ void TForm1::Button2Click() {
         selection.ringIndex[i] = rings[i]->currentIndex();
     }
 
-    const std::optional<DecodedColourCode> decoded =
-        DecodeColourCode(selection, platform.DecimalSeparator());
-    if (!decoded) {
-        platform.ShowErrorBox(this, QStringLiteral("Bitte nen gültigen Farbcode einstellen !"));
+    const auto outcome = DecodeColourCode(selection, platform.DecimalSeparator());
+    if (const auto* refusal = std::get_if<DecoderRefusal>(&outcome)) {
+        platform.ShowErrorBox(
+            this, QString::fromUtf8(MessageRow(kRefusalMessages, refusal->reason).text));
         return;
     }
+    const DecodedColourCode& decoded = std::get<DecodedColourCode>(outcome);
 
     const ResistorPicture picture = DecoderPicture();
-    SetLabelText(ui->Label28, QString::fromStdString(decoded->firstRingLine));
-    LoadRingBitmap(picture.rings[0], decoded->ringBitmaps[0]);
-    SetLabelText(ui->Label29, QString::fromStdString(decoded->secondRingLine));
-    LoadRingBitmap(picture.rings[1], decoded->ringBitmaps[1]);
+    SetLabelText(ui->Label28, QString::fromStdString(decoded.firstRingLine));
+    LoadRingBitmap(picture.rings[0], decoded.ringBitmaps[0]);
+    SetLabelText(ui->Label29, QString::fromStdString(decoded.secondRingLine));
+    LoadRingBitmap(picture.rings[1], decoded.ringBitmaps[1]);
     // With 4 rings the third slot is painted plain and Label30 keeps its last text.
-    if (decoded->thirdRingLine) {
-        SetLabelText(ui->Label30, QString::fromStdString(*decoded->thirdRingLine));
+    if (decoded.thirdRingLine) {
+        SetLabelText(ui->Label30, QString::fromStdString(*decoded.thirdRingLine));
     }
-    LoadRingBitmap(picture.rings[2], decoded->ringBitmaps[2]);
-    SetLabelText(ui->Label31, QString::fromStdString(decoded->multiplierLine));
-    LoadRingBitmap(picture.rings[3], decoded->ringBitmaps[3]);
-    SetLabelText(ui->Label33, QString::fromStdString(decoded->resultText));
-    LoadRingBitmap(picture.rings[4], decoded->ringBitmaps[4]);
+    LoadRingBitmap(picture.rings[2], decoded.ringBitmaps[2]);
+    SetLabelText(ui->Label31, QString::fromStdString(decoded.multiplierLine));
+    LoadRingBitmap(picture.rings[3], decoded.ringBitmaps[3]);
+    SetLabelText(ui->Label33, QString::fromStdString(decoded.resultText));
+    LoadRingBitmap(picture.rings[4], decoded.ringBitmaps[4]);
     LayoutResistorPictures();
 }
 

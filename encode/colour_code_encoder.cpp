@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "core/arithmetic_error.h"
-#include "core/number_input.h"
 #include "core/colour_code.h"
+#include "core/number_input.h"
 
 namespace ohmrix {
 
@@ -25,7 +25,8 @@ RingLine Line(int labelNumber, BandColour colour) {
 
 }  // namespace
 
-std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderInput& input) {
+std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderInput& input,
+                                                                 char separator) {
     if (input.prefixIndex < -1 || input.prefixIndex >= static_cast<int>(kPrefixFactor.size())) {
         throw std::out_of_range("prefix index");
     }
@@ -39,8 +40,9 @@ std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderIn
         toleranceColour = kToleranceByPercentList[index];
     }
 
-    const auto number = ParseDecimalInput(input.valueText, input.separator);
-    if (!number) return EncoderRefusal::UnreadableValue;
+    const auto number = ParseDecimalInput(input.valueText, separator);
+    if (!number)
+        return EncoderRefusal{EncoderInputField::ResistanceValue, RefusalReason::Unreadable};
 
     const bool prefixChosen = input.prefixIndex >= 1;
     const double value = *number * kPrefixFactor[prefixChosen ? input.prefixIndex : 0];
@@ -48,7 +50,9 @@ std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderIn
     if (std::isinf(value)) throw FloatOverflowError();
 
     const auto code = SelectColourCode(value, input.bandCount, prefixChosen);
-    if (!code) return EncoderRefusal::NotRepresentable;
+    if (!code) {
+        return EncoderRefusal{EncoderInputField::ResistanceValue, RefusalReason::NotRepresentable};
+    }
 
     EncodedColourCode encoded;
     encoded.multiplier = Line(4, code->multiplier);

@@ -7,12 +7,12 @@
 #include <variant>
 
 #include "core/band_colour.h"
+#include "core/input_refusal.h"
 
 namespace ohmrix {
 
 struct EncoderInput {
     std::string valueText;  // text of Edit1
-    char separator = ',';   // the locale's decimal separator
     int prefixIndex = -1;   // ComboBox1: -1 none, 0 "(nix)", 1 K, 2 M, 3 G
     BandCount bandCount = BandCount::Four;
     std::optional<int> toleranceIndex;  // set when CheckBox2 is ticked: ComboBox2's index, -1 to 7
@@ -32,13 +32,18 @@ struct EncodedColourCode {
     std::optional<RingLine> tolerance;      // Label40, slot 5: when a tolerance index was given
 };
 
-enum class EncoderRefusal { UnreadableValue, NotRepresentable };
+// The input a refusal names: the typed resistance.
+enum class EncoderInputField { ResistanceValue };
 
-// The rings of the typed resistance (ohms after the prefix), or a refusal: UnreadableValue for
+using EncoderRefusal = InputRefusal<EncoderInputField>;
+
+// The rings of the typed resistance (ohms after the prefix), or a refusal of it: Unreadable for
 // a text that is no number; NotRepresentable for zero or below, a value no code of the layout
-// stands for, a carry past white, and a whole-number check failed after a prefix. Throws
-// FloatOverflowError when the typed number, or the number times its prefix, is beyond the range
-// of a double, and std::out_of_range for a prefix or tolerance index outside its list.
-std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderInput& input);
+// stands for, a carry past white, and a whole-number check failed after a prefix. separator is
+// the locale's decimal separator. Throws FloatOverflowError when the typed number, or the
+// number times its prefix, is beyond the range of a double, and std::out_of_range for a prefix
+// or tolerance index outside its list (the page's lists offer no such index).
+std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderInput& input,
+                                                                 char separator);
 
 }  // namespace ohmrix

@@ -5,12 +5,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <variant>
 
 #include "encode/colour_code_encoder.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
+#include "ui/message_table.h"
 
 namespace ohmrix {
+
+namespace {
+
+// What the page says to a refusal of the typed value; Edit1 takes the focus after each.
+constexpr ReasonMessage kRefusalMessages[] = {
+    {RefusalReason::Unreadable, "Widerstandswert sieht ungültig aus !"},
+    {RefusalReason::NotRepresentable, "Widerstandswert nicht darstellbar !"},
+};
+
+}  // namespace
 
 // Four rings: the third ring's line goes grey and keeps its text.
 void TForm1::RB41Click() {
@@ -33,18 +45,16 @@ void TForm1::CheckBox2Click() {
 void TForm1::Button3Click() {
     EncoderInput input;
     input.valueText = ui->Edit1->text().toStdString();
-    input.separator = platform.DecimalSeparator();
     input.prefixIndex = ui->ComboBox1->currentIndex();
     input.bandCount = ui->RB41->isChecked() ? BandCount::Four : BandCount::Five;
     if (ui->CheckBox2->isChecked()) {
         input.toleranceIndex = ui->ComboBox2->currentIndex();
     }
 
-    const std::variant<EncodedColourCode, EncoderRefusal> outcome = EncodeColourCode(input);
+    const auto outcome = EncodeColourCode(input, platform.DecimalSeparator());
     if (const auto* refusal = std::get_if<EncoderRefusal>(&outcome)) {
-        platform.ShowErrorBox(this, *refusal == EncoderRefusal::UnreadableValue
-                                        ? QStringLiteral("Widerstandswert sieht ungültig aus !")
-                                        : QStringLiteral("Widerstandswert nicht darstellbar !"));
+        platform.ShowErrorBox(
+            this, QString::fromUtf8(MessageRow(kRefusalMessages, refusal->reason).text));
         ui->Edit1->setFocus();
         return;
     }

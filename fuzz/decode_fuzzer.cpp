@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/band_colour.h"
 #include "decode/colour_code_decoder.h"
@@ -38,19 +39,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool five = selection.bandCount == BandCount::Five;
     const auto& ring = selection.ringIndex;
 
-    std::optional<DecodedColourCode> decoded;
+    std::variant<DecodedColourCode, DecoderRefusal> outcome;
     try {
-        decoded = DecodeColourCode(selection, separator);
+        outcome = DecodeColourCode(selection, separator);
     } catch (...) {
         Require(false);
     }
+    const auto* decoded = std::get_if<DecodedColourCode>(&outcome);
 
     const bool complete = InList(kFirstDigitList, ring[0]) && InList(kOtherDigitList, ring[1]) &&
                           (!five || InList(kOtherDigitList, ring[2])) &&
                           InList(kMultiplierList, ring[3]) &&
                           InList(kToleranceByColourList, ring[4]);
-    Require(decoded.has_value() == complete);
-    if (!decoded) {
+    Require((decoded != nullptr) == complete);
+    if (const auto* refusal = std::get_if<DecoderRefusal>(&outcome)) {
+        // The refusal names the first ring whose list holds no such item.
+        const bool chosen[] = {InList(kFirstDigitList, ring[0]), InList(kOtherDigitList, ring[1]),
+                               !five || InList(kOtherDigitList, ring[2]),
+                               InList(kMultiplierList, ring[3]),
+                               InList(kToleranceByColourList, ring[4])};
+        const auto first = static_cast<int>(refusal->input);
+        Require(refusal->reason == RefusalReason::NothingChosen);
+        Require(first >= 0 && first < 5 && !chosen[first]);
+        for (int i = 0; i < first; ++i) {
+            Require(chosen[i]);
+        }
         return 0;
     }
 

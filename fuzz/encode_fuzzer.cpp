@@ -52,7 +52,7 @@ BandColour DigitRing(const RingLine& line, int labelNumber) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
     EncoderInput input;
-    input.separator = in.Separator();
+    const char separator = in.Separator();
     input.prefixIndex = in.Byte() % 6 - 2;  // -2 .. 3: none, "(nix)", K, M, G and one beyond
     input.bandCount = in.Bool() ? BandCount::Five : BandCount::Four;
     if (in.Bool()) {
@@ -63,17 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool prefixValid = input.prefixIndex >= -1 && input.prefixIndex <= 3;
     const bool toleranceValid =
         !input.toleranceIndex || (*input.toleranceIndex >= -1 && *input.toleranceIndex <= 7);
-    const bool readable = MatchesNumberGrammar(input.valueText, input.separator);
+    const bool readable = MatchesNumberGrammar(input.valueText, separator);
 
     std::variant<EncodedColourCode, EncoderRefusal> outcome;
     try {
-        outcome = EncodeColourCode(input);
+        outcome = EncodeColourCode(input, separator);
     } catch (const std::out_of_range&) {
         Require(!prefixValid || !toleranceValid);
         return 0;
     } catch (const FloatOverflowError&) {
         Require(prefixValid && toleranceValid && readable);
-        const auto typed = ReferenceReading(input.valueText, input.separator);
+        const auto typed = ReferenceReading(input.valueText, separator);
         const double factor = kPrefixFactor[input.prefixIndex >= 1 ? input.prefixIndex : 0];
         Require(!typed || std::isinf(*typed * factor));
         return 0;
@@ -83,7 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(prefixValid && toleranceValid);
 
     if (const auto* refusal = std::get_if<EncoderRefusal>(&outcome)) {
-        Require((*refusal == EncoderRefusal::UnreadableValue) == !readable);
+        Require(refusal->input == EncoderInputField::ResistanceValue);
+        Require((refusal->reason == RefusalReason::Unreadable) == !readable);
+        Require(refusal->reason == RefusalReason::Unreadable ||
+                refusal->reason == RefusalReason::NotRepresentable);
     } else {
         Require(readable);
     }
@@ -91,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const auto typed = ReferenceReading(input.valueText, input.separator);
+    const auto typed = ReferenceReading(input.valueText, separator);
     Require(typed.has_value());  // the overflow threw above
     const bool prefixChosen = input.prefixIndex >= 1;
     const double value = *typed * kPrefixFactor[prefixChosen ? input.prefixIndex : 0];

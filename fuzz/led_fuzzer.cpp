@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ComputeLedResistor never throws: a text it cannot read is refused with that box's message, in
-// the order of the inputs, and every produced text is a number text followed by its unit.
+// ComputeLedResistor refuses a text it cannot read by naming that box, in the order of the
+// inputs; it throws nothing but an arithmetic failure, and every produced text is a number text
+// followed by its unit.
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 
 #include "core/arithmetic_error.h"
 #include "fuzz_support.h"
@@ -53,11 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.ledVoltageText = in.Field();
     input.ledCurrentText = in.Field();
 
-    std::variant<LedInputError, LedCalculatorResult> outcome;
+    LedCalculatorResult result;
+    std::optional<LedRefusal> refusal;
+    bool failed = false;  // ended with an ArithmeticError
     try {
-        outcome = ComputeLedResistor(input, separator);
+        refusal = ComputeLedResistor(input, separator, result);
+    } catch (const ArithmeticError&) {
+        failed = true;
     } catch (...) {
-        Require(false);  // every failure is a refusal or the result's error
+        Require(false);  // every other failure is a refusal
     }
 
     // The texts are read in order; the first that is no number is refused, and the first that
@@ -83,34 +86,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    if (const auto* refusal = std::get_if<LedInputError>(&outcome)) {
-        const std::string& message = refusal->message;
-        Require(message.size() > 2 && message.substr(message.size() - 2) == " !");
-        Require(!overflow);
+    if (refusal) {
+        Require(!failed && !overflow);
+        Require(!result.stage1 && !result.stage2 && !result.stage3);
         if (input.toleranceWanted && !toleranceUsable) {
-            Require(refusal->focus == LedInputField::ToleranceList);
+            Require(*refusal ==
+                    LedRefusal{LedInputField::ToleranceList, RefusalReason::NothingChosen});
         } else if (unreadable) {
-            Require(refusal->focus == *unreadable);
+            Require(*refusal == LedRefusal{*unreadable, RefusalReason::Unreadable});
+        } else {
+            Require(refusal->reason != RefusalReason::Unreadable &&
+                    refusal->reason != RefusalReason::NothingChosen);
         }
         return 0;
     }
 
-    const auto& result = std::get<LedCalculatorResult>(outcome);
     Require(!(input.toleranceWanted && !toleranceUsable) && !unreadable);
-    if (result.error) {
-        try {
-            std::rethrow_exception(result.error);
-        } catch (const ArithmeticError&) {
-        } catch (...) {
-            Require(false);
-        }
-    }
-    Require(!overflow || (result.error && !result.stage1));
-    Require(result.stage1.has_value() || result.error);
+    Require(!overflow || (failed && !result.stage1));
+    Require(result.stage1.has_value() || failed);
     Require(!result.stage2 || result.stage1);
-    Require(result.stage2 || result.error);
+    Require(result.stage2 || failed);
     Require(!result.stage3 || (result.stage2 && input.toleranceWanted));
-    Require(result.stage3 || !input.toleranceWanted || result.error);
+    Require(result.stage3 || !input.toleranceWanted || failed);
 
     if (result.stage1) {
         const LedStage1& stage = *result.stage1;

@@ -3,17 +3,40 @@
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
-#include <exception>
-#include <variant>
+#include <optional>
 
+#include "core/arithmetic_error.h"
 #include "core/colour_code.h"
 #include "led/led_calculator.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
+#include "ui/message_table.h"
 
 namespace ohmrix {
 
 namespace {
+
+// What the page says to each refusal, and the list that takes the keyboard focus after it.
+struct RefusalMessage {
+    LedRefusal key;
+    const char* text;
+    QComboBox* Ui::TForm1::*focus;  // nullptr: the focus stays where it is
+};
+
+using enum LedInputField;
+using enum RefusalReason;
+
+constexpr RefusalMessage kRefusalMessages[] = {
+    {{ToleranceList, NothingChosen},
+     "Bitte eine brauchbare Toleranz auswählen !",
+     &Ui::TForm1::CB4},
+    {{SupplyVoltage, Unreadable}, "Eingabe für Eingangsspannung checken !", &Ui::TForm1::CB1},
+    {{LedVoltage, Unreadable}, "Eingabe für LED-Spannungabfall checken !", &Ui::TForm1::CB2},
+    {{LedCurrent, Unreadable}, "Eingabe für LED-Strom checken !", &Ui::TForm1::CB3},
+    {{Voltages, Contradictory}, "Spannungswerte passen nicht zusammen !", nullptr},
+    {{LedCurrent, NotPositive}, "Strom durch LED ist unsinnig !", &Ui::TForm1::CB3},
+    {{AllValues, NoResult}, "Berechnung mit diesen Werten ergibt keinen Sinn !", nullptr},
+};
 
 // Font colour that shows a power's load against the quarter-watt rating.
 QColor PowerClassColour(PowerLoadClass powerClass) {
@@ -87,40 +110,24 @@ void TForm1::Button1Click() {
     input.toleranceWanted = ui->CheckBox1->isChecked();
     input.toleranceIndex = ui->CB4->currentIndex();
 
-    const auto outcome = ComputeLedResistor(input, platform.DecimalSeparator());
-    if (const auto* inputError = std::get_if<LedInputError>(&outcome)) {
-        platform.ShowErrorBox(this, QString::fromStdString(inputError->message));
-        QWidget* focusTarget = nullptr;
-        switch (inputError->focus) {
-            case LedInputField::ToleranceList:
-                focusTarget = ui->CB4;
-                break;
-            case LedInputField::SupplyVoltage:
-                focusTarget = ui->CB1;
-                break;
-            case LedInputField::LedVoltage:
-                focusTarget = ui->CB2;
-                break;
-            case LedInputField::LedCurrent:
-                focusTarget = ui->CB3;
-                break;
-            case LedInputField::None:
-                break;
-        }
-        if (focusTarget != nullptr) {
-            focusTarget->setFocus(Qt::OtherFocusReason);
+    LedCalculatorResult result;
+    std::optional<LedRefusal> refusal;
+    try {
+        refusal = ComputeLedResistor(input, platform.DecimalSeparator(), result);
+    } catch (const ArithmeticError&) {
+        ShowLedResult(*ui, result);
+        throw;
+    }
+    if (refusal) {
+        const RefusalMessage& message = MessageRow(kRefusalMessages, *refusal);
+        platform.ShowErrorBox(this, QString::fromUtf8(message.text));
+        if (message.focus != nullptr) {
+            ((*ui).*message.focus)->setFocus(Qt::OtherFocusReason);
         }
         return;
     }
 
-    const auto& result = std::get<LedCalculatorResult>(outcome);
     ShowLedResult(*ui, result);
-    if (result.error) {
-        std::rethrow_exception(result.error);
-    }
-    if (!result.stage2) {
-        return;  // without an error there always is a recommended resistance
-    }
     PaintRecommendedResistor(*this, result.stage2->recommendedResistance,
                              ui->CheckBox3->isChecked() ? BandCount::Five : BandCount::Four,
                              input.toleranceWanted, input.toleranceIndex);

@@ -10,15 +10,13 @@
 #include <string_view>
 
 #include "core/arithmetic_error.h"
+#include "core/band_colour.h"
 #include "core/number_input.h"
 #include "core/number_text.h"
 
 namespace ohmrix {
 
 namespace {
-
-// Tolerance in percent of each item of the page's tolerance list, by item index.
-constexpr std::array<double, 8> kTolerancePercent{0.1, 0.25, 0.5, 1, 2, 5, 10, 20};
 
 // E12 series of IEC 60063 in its two-digit form: the candidates are built from integers, so
 // that each one is the double nearest to its decimal value.
@@ -52,11 +50,12 @@ std::string Range(const std::string& lowest, const std::string& highest, std::st
 }
 
 bool IsToleranceIndex(int index) {
-    return index >= 0 && index < static_cast<int>(kTolerancePercent.size());
+    return index >= 0 && index < static_cast<int>(kToleranceByPercentList.size());
 }
 
-LedInputError Refuse(const char* message, LedInputField focus) {
-    return {message, focus};
+// The page's tolerance list offers the tolerances of the colour code, smallest first.
+double TolerancePercentOfItem(int index) {
+    return TolerancePercent(kToleranceByPercentList[static_cast<size_t>(index)]).value();
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ PowerLoadClass ClassifyPowerLoad(double power, double upperPower) {
 ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledVoltage,
                                        double supplyVoltage, int toleranceIndex, char separator) {
     if (!IsToleranceIndex(toleranceIndex)) throw std::out_of_range("tolerance index");
-    const double factor = kTolerancePercent[toleranceIndex] / 100 + 1;
+    const double factor = TolerancePercentOfItem(toleranceIndex) / 100 + 1;
 
     ToleranceRanges ranges;
     // Dividing and multiplying by the same factor: the range is not symmetric around R12.
@@ -116,71 +115,67 @@ ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledV
     return ranges;
 }
 
-std::variant<LedInputError, LedCalculatorResult> ComputeLedResistor(const LedCalculatorInput& input,
-                                                                    char separator) {
+std::optional<LedRefusal> ComputeLedResistor(const LedCalculatorInput& input, char separator,
+                                             LedCalculatorResult& result) {
+    using enum LedInputField;
+    using enum RefusalReason;
     // The list offers indices 0 to 7 only; anything else is no usable choice either.
     if (input.toleranceWanted && !IsToleranceIndex(input.toleranceIndex)) {
-        return Refuse("Bitte eine brauchbare Toleranz auswählen !", LedInputField::ToleranceList);
+        return LedRefusal{ToleranceList, NothingChosen};
+    }
+    const auto supply = ParseDecimalInput(input.supplyVoltageText, separator);
+    if (!supply) {
+        return LedRefusal{SupplyVoltage, Unreadable};
+    }
+    const auto led = ParseDecimalInput(input.ledVoltageText, separator);
+    if (!led) {
+        return LedRefusal{LedVoltage, Unreadable};
+    }
+    const auto milliamperes = ParseDecimalInput(input.ledCurrentText, separator);
+    if (!milliamperes) {
+        return LedRefusal{LedCurrent, Unreadable};
     }
 
-    LedCalculatorResult result;
-    try {
-        const auto supply = ParseDecimalInput(input.supplyVoltageText, separator);
-        if (!supply) {
-            return Refuse("Eingabe für Eingangsspannung checken !", LedInputField::SupplyVoltage);
-        }
-        const auto led = ParseDecimalInput(input.ledVoltageText, separator);
-        if (!led) {
-            return Refuse("Eingabe für LED-Spannungabfall checken !", LedInputField::LedVoltage);
-        }
-        const auto milliamperes = ParseDecimalInput(input.ledCurrentText, separator);
-        if (!milliamperes) {
-            return Refuse("Eingabe für LED-Strom checken !", LedInputField::LedCurrent);
-        }
-
-        // Two voltages of opposite sign near the range's end differ by more than a double holds.
-        const double difference = Finite(*supply - *led);
-        if (!(difference > 0)) {
-            return Refuse("Spannungswerte passen nicht zusammen !", LedInputField::None);
-        }
-        if (!(*milliamperes > 0)) {
-            return Refuse("Strom durch LED ist unsinnig !", LedInputField::LedCurrent);
-        }
-
-        const double current = *milliamperes / 1000;
-        // A current that underflows to 0 here, or a quotient beyond the range or below its
-        // smallest value, has no resistor.
-        const double resistance = difference / current;
-        if (current == 0 || std::isinf(resistance) || resistance == 0) {
-            return Refuse("Berechnung mit diesen Werten ergibt keinen Sinn !", LedInputField::None);
-        }
-
-        LedStage1 stage1;
-        stage1.resistance = resistance;
-        stage1.power = Finite(difference * current);  // from the typed current, not from R
-        stage1.resistanceText = Ohms(stage1.resistance, separator);
-        stage1.powerText = Small(stage1.power, separator, "W");
-        stage1.powerClass = ClassifyPowerLoad(stage1.power, -1);
-        result.stage1 = std::move(stage1);
-
-        LedStage2 stage2;
-        stage2.recommendedResistance = RoundUpToE12(resistance);
-        stage2.current = Finite(difference / stage2.recommendedResistance);
-        stage2.power = Finite(difference * stage2.current);
-        stage2.recommendedResistanceText = Ohms(stage2.recommendedResistance, separator);
-        stage2.currentText = Small(stage2.current, separator, "A");
-        stage2.powerText = Small(stage2.power, separator, "W");
-        stage2.powerClass = ClassifyPowerLoad(stage2.power, -1);
-        result.stage2 = std::move(stage2);
-
-        if (input.toleranceWanted) {
-            result.stage3 = ComputeToleranceRanges(result.stage2->recommendedResistance, *led,
-                                                   *supply, input.toleranceIndex, separator);
-        }
-    } catch (const ArithmeticError&) {
-        result.error = std::current_exception();
+    // Two voltages of opposite sign near the range's end differ by more than a double holds.
+    const double difference = Finite(*supply - *led);
+    if (!(difference > 0)) {
+        return LedRefusal{Voltages, Contradictory};
     }
-    return result;
+    if (!(*milliamperes > 0)) {
+        return LedRefusal{LedCurrent, NotPositive};
+    }
+
+    const double current = *milliamperes / 1000;
+    // A current that underflows to 0 here, or a quotient beyond the range or below its
+    // smallest value, has no resistor.
+    const double resistance = difference / current;
+    if (current == 0 || std::isinf(resistance) || resistance == 0) {
+        return LedRefusal{AllValues, NoResult};
+    }
+
+    LedStage1 stage1;
+    stage1.resistance = resistance;
+    stage1.power = Finite(difference * current);  // from the typed current, not from R
+    stage1.resistanceText = Ohms(stage1.resistance, separator);
+    stage1.powerText = Small(stage1.power, separator, "W");
+    stage1.powerClass = ClassifyPowerLoad(stage1.power, -1);
+    result.stage1 = std::move(stage1);
+
+    LedStage2 stage2;
+    stage2.recommendedResistance = RoundUpToE12(resistance);
+    stage2.current = Finite(difference / stage2.recommendedResistance);
+    stage2.power = Finite(difference * stage2.current);
+    stage2.recommendedResistanceText = Ohms(stage2.recommendedResistance, separator);
+    stage2.currentText = Small(stage2.current, separator, "A");
+    stage2.powerText = Small(stage2.power, separator, "W");
+    stage2.powerClass = ClassifyPowerLoad(stage2.power, -1);
+    result.stage2 = std::move(stage2);
+
+    if (input.toleranceWanted) {
+        result.stage3 = ComputeToleranceRanges(result.stage2->recommendedResistance, *led, *supply,
+                                               input.toleranceIndex, separator);
+    }
+    return std::nullopt;
 }
 
 }  // namespace ohmrix

@@ -3,10 +3,10 @@
 // E12 rounding, power classes and tolerance ranges, all as display texts.
 #pragma once
 
-#include <exception>
 #include <optional>
 #include <string>
-#include <variant>
+
+#include "core/input_refusal.h"
 
 namespace ohmrix {
 
@@ -18,13 +18,17 @@ struct LedCalculatorInput {
     int toleranceIndex = -1;  // item index of the tolerance list, -1 for none
 };
 
-// The input that receives the keyboard focus after an input error.
-enum class LedInputField { None, SupplyVoltage, LedVoltage, LedCurrent, ToleranceList };
-
-struct LedInputError {
-    std::string message;
-    LedInputField focus = LedInputField::None;
+// The inputs a refusal names.
+enum class LedInputField {
+    SupplyVoltage,
+    LedVoltage,
+    LedCurrent,
+    ToleranceList,
+    Voltages,   // supply and LED voltage together
+    AllValues,  // the two voltages and the current together
 };
+
+using LedRefusal = InputRefusal<LedInputField>;
 
 // Load of a power against the quarter-watt rating.
 enum class PowerLoadClass : int { Normal = 0, Marginal = 1, Overloaded = 2 };
@@ -57,19 +61,22 @@ struct ToleranceRanges {
     PowerLoadClass powerClass = PowerLoadClass::Normal;
 };
 
-// The stages in the order they are produced. When arithmetic fails on the way (an
-// ArithmeticError), the stages produced before stay set and error holds the failure.
+// The stages in the order they are produced.
 struct LedCalculatorResult {
     std::optional<LedStage1> stage1;
     std::optional<LedStage2> stage2;
     std::optional<ToleranceRanges> stage3;  // only when tolerance is wanted
-    std::exception_ptr error;
 };
 
-// Validates and computes; never throws. separator is the locale's decimal separator. A
-// tolerance index outside 0 to 7 counts as no usable choice when a tolerance is wanted.
-std::variant<LedInputError, LedCalculatorResult> ComputeLedResistor(const LedCalculatorInput& input,
-                                                                    char separator);
+// Validates, then computes the stages into result, one after the other. Returns the refusal of
+// the first input that fails its check, with result untouched; these checks run in a fixed
+// order: tolerance choice (only when a tolerance is wanted; an index outside 0 to 7 is no usable
+// choice), the three texts, the voltages together, the current, the quotient. Throws an
+// ArithmeticError when a typed number, a difference, product or quotient leaves the range of a
+// double, or the E12 decade overflows; the stages computed before stay in result.
+// separator is the locale's decimal separator.
+std::optional<LedRefusal> ComputeLedResistor(const LedCalculatorInput& input, char separator,
+                                             LedCalculatorResult& result);
 
 // Next E12 value (IEC 60063) not below resistance (ohms, > 0); throws IntegerOverflowError
 // above 8.2e8.

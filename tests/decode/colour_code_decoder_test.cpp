@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace ohmrix {
@@ -40,6 +42,18 @@ ColourCodeSelection Select(int rings, std::string_view ring1, std::string_view r
                            ItemIndex(kDigitItems, ring3), ItemIndex(kRing4Items, ring4),
                            ItemIndex(kRing5Items, ring5)};
     return selection;
+}
+
+std::optional<DecodedColourCode> Decoded(const ColourCodeSelection& selection, char separator) {
+    auto outcome = DecodeColourCode(selection, separator);
+    if (auto* decoded = std::get_if<DecodedColourCode>(&outcome)) return *decoded;
+    return std::nullopt;
+}
+
+std::optional<DecoderRefusal> Refusal(const ColourCodeSelection& selection) {
+    auto outcome = DecodeColourCode(selection, ',');
+    if (auto* refusal = std::get_if<DecoderRefusal>(&outcome)) return *refusal;
+    return std::nullopt;
 }
 
 std::string WithSeparator(std::string text, char separator) {
@@ -174,7 +188,7 @@ TEST_P(DecodeRows, GiveValueResultAndSlots) {
     const DecodeRow& row = GetParam();
     for (char separator : {',', '.'}) {
         SCOPED_TRACE(std::string("separator ") + separator);
-        const auto decoded = DecodeColourCode(row.selection, separator);
+        const auto decoded = Decoded(row.selection, separator);
         ASSERT_TRUE(decoded);
         EXPECT_EQ(decoded->valueText, WithSeparator(row.valueText, separator));
         EXPECT_EQ(decoded->value, row.value);
@@ -188,14 +202,14 @@ INSTANTIATE_TEST_SUITE_P(Worked, DecodeRows, ::testing::ValuesIn(kDecodeRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecodeColourCode, WritesTheRingLines) {
-    const auto four = DecodeColourCode(Select(4, "Gelb", "Violett", "Weiß", "Rot", "Gold"), ',');
+    const auto four = Decoded(Select(4, "Gelb", "Violett", "Weiß", "Rot", "Gold"), ',');
     ASSERT_TRUE(four);
     EXPECT_EQ(four->firstRingLine, "Ring 1= 4");
     EXPECT_EQ(four->secondRingLine, "Ring 2= 7");
     EXPECT_FALSE(four->thirdRingLine);
     EXPECT_EQ(four->multiplierLine, "Ring 4= x100");
 
-    const auto five = DecodeColourCode(Select(5, "Weiß", "Schwarz", "Grau", "Silber", "Gold"), ',');
+    const auto five = Decoded(Select(5, "Weiß", "Schwarz", "Grau", "Silber", "Gold"), ',');
     ASSERT_TRUE(five);
     EXPECT_EQ(five->firstRingLine, "Ring 1= 9");
     EXPECT_EQ(five->secondRingLine, "Ring 2= 0");
@@ -225,8 +239,7 @@ TEST(DecodeColourCode, EveryMultiplierHasItsLineAndFactor) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        const auto decoded =
-            DecodeColourCode(Select(4, "Gelb", "Violett", "", c.item, "Gold"), ',');
+        const auto decoded = Decoded(Select(4, "Gelb", "Violett", "", c.item, "Gold"), ',');
         ASSERT_TRUE(decoded);
         EXPECT_EQ(decoded->multiplierLine, c.line);
         EXPECT_EQ(decoded->value, c.value);
@@ -246,8 +259,7 @@ TEST(DecodeColourCode, EveryToleranceItemHasItsSuffixAndSlot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        const auto decoded =
-            DecodeColourCode(Select(4, "Braun", "Schwarz", "", "Braun", c.item), ',');
+        const auto decoded = Decoded(Select(4, "Braun", "Schwarz", "", "Braun", c.item), ',');
         ASSERT_TRUE(decoded);
         EXPECT_EQ(decoded->resultText, std::string("100,0 Ohm") + c.suffix);
         EXPECT_EQ(decoded->ringBitmaps[4], c.slot);
@@ -265,7 +277,7 @@ TEST(DecodeColourCode, ValueLineShowsEveryDigitOfEveryCode) {
                         ColourCodeSelection selection;
                         selection.bandCount = rings == 5 ? BandCount::Five : BandCount::Four;
                         selection.ringIndex = {first, second, third, multiplier, 0};
-                        const auto decoded = DecodeColourCode(selection, ',');
+                        const auto decoded = Decoded(selection, ',');
                         ASSERT_TRUE(decoded);
                         std::string digits{static_cast<char>('1' + first),
                                            static_cast<char>('0' + second)};
@@ -293,30 +305,39 @@ TEST(DecodeColourCode, ValueLineShowsEveryDigitOfEveryCode) {
     }
 }
 
-TEST(DecodeColourCode, IncompleteSelectionGivesNothing) {
-    const ColourCodeSelection cases[] = {
-        Select(4, "", "", "", "", ""),
-        Select(4, "", "Violett", "", "Rot", "Gold"),
-        Select(4, "Gelb", "", "", "Rot", "Gold"),
-        Select(4, "Gelb", "Violett", "", "", "Gold"),
-        Select(4, "Gelb", "Violett", "", "Rot", ""),
-        Select(5, "Gelb", "Violett", "", "Rot", "Gold"),
+// The first ring without a choice is named; with 4 rings Ring3 is never read.
+TEST(DecodeColourCode, IncompleteSelectionNamesTheFirstRingWithoutAChoice) {
+    using enum DecoderInputField;
+    const struct {
+        ColourCodeSelection selection;
+        DecoderInputField ring;
+    } cases[] = {
+        {Select(4, "", "", "", "", ""), FirstRing},
+        {Select(4, "", "Violett", "", "Rot", "Gold"), FirstRing},
+        {Select(4, "Gelb", "", "", "Rot", "Gold"), SecondRing},
+        {Select(4, "Gelb", "Violett", "", "", "Gold"), MultiplierRing},
+        {Select(4, "Gelb", "Violett", "", "Rot", ""), ToleranceRing},
+        {Select(5, "Gelb", "Violett", "", "Rot", "Gold"), ThirdRing},
+        {Select(5, "Gelb", "Violett", "", "", ""), ThirdRing},
     };
-    for (const auto& selection : cases) {
-        EXPECT_FALSE(DecodeColourCode(selection, ','));
+    for (const auto& c : cases) {
+        EXPECT_EQ(Refusal(c.selection), (DecoderRefusal{c.ring, RefusalReason::NothingChosen}))
+            << static_cast<int>(c.ring);
     }
 }
 
 TEST(DecodeColourCode, IndexOutsideItsListCountsAsNoSelection) {
     const ColourCodeSelection base = Select(5, "Gelb", "Violett", "Schwarz", "Rot", "Gold");
-    ASSERT_TRUE(DecodeColourCode(base, ','));
+    ASSERT_TRUE(Decoded(base, ','));
     // One past the end of Ring1 .. Ring5, and a negative index other than -1.
     const std::array<int, 5> beyond = {9, 10, 10, 12, 8};
     for (int ring = 0; ring < 5; ++ring) {
         for (int index : {beyond[ring], -2}) {
             ColourCodeSelection selection = base;
             selection.ringIndex[ring] = index;
-            EXPECT_FALSE(DecodeColourCode(selection, ',')) << "ring " << ring + 1 << ": " << index;
+            EXPECT_EQ(Refusal(selection), (DecoderRefusal{static_cast<DecoderInputField>(ring),
+                                                          RefusalReason::NothingChosen}))
+                << "ring " << ring + 1 << ": " << index;
         }
     }
 }

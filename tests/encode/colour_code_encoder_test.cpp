@@ -23,25 +23,35 @@ constexpr int kGiga = 3;
 constexpr std::optional<int> kBoxNotTicked = std::nullopt;
 constexpr RingBitmapId kUntouched = 0;  // row marker: slot 5 is not written
 
-EncoderInput Input(std::string text, int prefix, int rings, std::optional<int> tolerance,
-                   char separator = ',') {
+// An input of the page with the locale's separator it is read with.
+struct Typed {
     EncoderInput input;
-    input.valueText = std::move(text);
-    input.separator = separator;
-    input.prefixIndex = prefix;
-    input.bandCount = rings == 5 ? BandCount::Five : BandCount::Four;
-    input.toleranceIndex = tolerance;
-    return input;
+    char separator = ',';
+};
+
+Typed Input(std::string text, int prefix, int rings, std::optional<int> tolerance,
+            char separator = ',') {
+    Typed typed;
+    typed.input.valueText = std::move(text);
+    typed.input.prefixIndex = prefix;
+    typed.input.bandCount = rings == 5 ? BandCount::Five : BandCount::Four;
+    typed.input.toleranceIndex = tolerance;
+    typed.separator = separator;
+    return typed;
 }
 
-std::optional<EncodedColourCode> Encoded(const EncoderInput& input) {
-    auto outcome = EncodeColourCode(input);
+std::variant<EncodedColourCode, EncoderRefusal> Encode(const Typed& typed) {
+    return EncodeColourCode(typed.input, typed.separator);
+}
+
+std::optional<EncodedColourCode> Encoded(const Typed& typed) {
+    auto outcome = Encode(typed);
     if (auto* encoded = std::get_if<EncodedColourCode>(&outcome)) return *encoded;
     return std::nullopt;
 }
 
-std::optional<EncoderRefusal> Refusal(const EncoderInput& input) {
-    auto outcome = EncodeColourCode(input);
+std::optional<EncoderRefusal> Refusal(const Typed& typed) {
+    auto outcome = Encode(typed);
     if (auto* refusal = std::get_if<EncoderRefusal>(&outcome)) return *refusal;
     return std::nullopt;
 }
@@ -288,35 +298,32 @@ TEST(EncodeColourCode, EveryToleranceItemHasItsLineAndSlot) {
 
 struct RefusalRow {
     const char* name;
-    EncoderInput input;
+    Typed input;
     EncoderRefusal refusal;
 };
 
+constexpr EncoderRefusal kUnreadable{EncoderInputField::ResistanceValue, RefusalReason::Unreadable};
+constexpr EncoderRefusal kNotRepresentable{EncoderInputField::ResistanceValue,
+                                           RefusalReason::NotRepresentable};
+
 const RefusalRow kRefusalRows[] = {
-    {"Empty", Input("", kNix, 4, kBoxNotTicked), EncoderRefusal::UnreadableValue},
-    {"Letters", Input("abc", kNix, 4, kBoxNotTicked), EncoderRefusal::UnreadableValue},
-    {"PrefixTypedIntoTheBox", Input("4.7K", kNix, 4, kBoxNotTicked),
-     EncoderRefusal::UnreadableValue},
-    {"CommaInAPointLocale", Input("4,7", kNix, 4, kBoxNotTicked, '.'),
-     EncoderRefusal::UnreadableValue},
-    {"Zero", Input("0", kNix, 4, kBoxNotTicked), EncoderRefusal::NotRepresentable},
-    {"ZeroWithPrefix", Input("0", kKilo, 5, kBoxNotTicked), EncoderRefusal::NotRepresentable},
-    {"Negative", Input("-5", kNix, 4, kBoxNotTicked), EncoderRefusal::NotRepresentable},
+    {"Empty", Input("", kNix, 4, kBoxNotTicked), kUnreadable},
+    {"Letters", Input("abc", kNix, 4, kBoxNotTicked), kUnreadable},
+    {"PrefixTypedIntoTheBox", Input("4.7K", kNix, 4, kBoxNotTicked), kUnreadable},
+    {"CommaInAPointLocale", Input("4,7", kNix, 4, kBoxNotTicked, '.'), kUnreadable},
+    {"Zero", Input("0", kNix, 4, kBoxNotTicked), kNotRepresentable},
+    {"ZeroWithPrefix", Input("0", kKilo, 5, kBoxNotTicked), kNotRepresentable},
+    {"Negative", Input("-5", kNix, 4, kBoxNotTicked), kNotRepresentable},
     // 4,7 Ohm written as kilo-ohms is no whole number of ohms.
-    {"FractionAfterKilo", Input("0.0047", kKilo, 4, kBoxNotTicked),
-     EncoderRefusal::NotRepresentable},
-    {"ProductJustBelowWhole", Input("2.01", kKilo, 4, kBoxNotTicked),
-     EncoderRefusal::NotRepresentable},
-    {"BelowFourRingRange", Input("0,05", kNix, 4, kBoxNotTicked), EncoderRefusal::NotRepresentable},
-    {"BelowFiveRingRange", Input("0.47", kNix, 5, kBoxNotTicked), EncoderRefusal::NotRepresentable},
-    {"AboveFourRingRange", Input("1e12", kNix, 4, kBoxNotTicked), EncoderRefusal::NotRepresentable},
-    {"AboveFiveRingRange", Input("1000", kGiga, 5, kBoxNotTicked),
-     EncoderRefusal::NotRepresentable},
+    {"FractionAfterKilo", Input("0.0047", kKilo, 4, kBoxNotTicked), kNotRepresentable},
+    {"ProductJustBelowWhole", Input("2.01", kKilo, 4, kBoxNotTicked), kNotRepresentable},
+    {"BelowFourRingRange", Input("0,05", kNix, 4, kBoxNotTicked), kNotRepresentable},
+    {"BelowFiveRingRange", Input("0.47", kNix, 5, kBoxNotTicked), kNotRepresentable},
+    {"AboveFourRingRange", Input("1e12", kNix, 4, kBoxNotTicked), kNotRepresentable},
+    {"AboveFiveRingRange", Input("1000", kGiga, 5, kBoxNotTicked), kNotRepresentable},
     // 99,6 GOhm rounds to 100 GOhm, one multiplier beyond white.
-    {"CarryPastWhiteFourRings", Input("99600000000", kNix, 4, kBoxNotTicked),
-     EncoderRefusal::NotRepresentable},
-    {"CarryPastWhiteFiveRings", Input("999600000000", kNix, 5, 5),
-     EncoderRefusal::NotRepresentable},
+    {"CarryPastWhiteFourRings", Input("99600000000", kNix, 4, kBoxNotTicked), kNotRepresentable},
+    {"CarryPastWhiteFiveRings", Input("999600000000", kNix, 5, 5), kNotRepresentable},
 };
 
 void PrintTo(const RefusalRow& row, std::ostream* os) {
@@ -351,16 +358,16 @@ TEST(EncodeColourCode, WholeProductAfterPrefixPasses) {
 }
 
 TEST(EncodeColourCode, NumberBeyondADoubleIsAnOverflow) {
-    EXPECT_THROW(EncodeColourCode(Input("1e400", kNix, 4, kBoxNotTicked)), FloatOverflowError);
+    EXPECT_THROW(Encode(Input("1e400", kNix, 4, kBoxNotTicked)), FloatOverflowError);
     // Readable as typed, but not once multiplied by the prefix.
-    EXPECT_THROW(EncodeColourCode(Input("1e300", kGiga, 4, kBoxNotTicked)), FloatOverflowError);
+    EXPECT_THROW(Encode(Input("1e300", kGiga, 4, kBoxNotTicked)), FloatOverflowError);
 }
 
 TEST(EncodeColourCode, IndexOutsideItsListIsACallersFault) {
-    EXPECT_THROW(EncodeColourCode(Input("47", 4, 4, kBoxNotTicked)), std::out_of_range);
-    EXPECT_THROW(EncodeColourCode(Input("47", -2, 4, kBoxNotTicked)), std::out_of_range);
-    EXPECT_THROW(EncodeColourCode(Input("47", kNix, 4, 8)), std::out_of_range);
-    EXPECT_THROW(EncodeColourCode(Input("47", kNix, 4, -2)), std::out_of_range);
+    EXPECT_THROW(Encode(Input("47", 4, 4, kBoxNotTicked)), std::out_of_range);
+    EXPECT_THROW(Encode(Input("47", -2, 4, kBoxNotTicked)), std::out_of_range);
+    EXPECT_THROW(Encode(Input("47", kNix, 4, 8)), std::out_of_range);
+    EXPECT_THROW(Encode(Input("47", kNix, 4, -2)), std::out_of_range);
 }
 
 }  // namespace

@@ -36,18 +36,27 @@ LedCalculatorInput Input(std::string supply, std::string led, std::string curren
 }
 
 LedCalculatorResult Computed(const LedCalculatorInput& input, char separator = ',') {
-    auto outcome = ComputeLedResistor(input, separator);
-    if (const auto* error = std::get_if<LedInputError>(&outcome)) {
-        ADD_FAILURE() << "unexpected input error: " << error->message;
-        return {};
-    }
-    return std::get<LedCalculatorResult>(outcome);
+    LedCalculatorResult result;
+    const auto refusal = ComputeLedResistor(input, separator, result);
+    EXPECT_FALSE(refusal) << "refused input " << static_cast<int>(refusal->input) << ", reason "
+                          << static_cast<int>(refusal->reason);
+    return result;
 }
 
-std::optional<LedInputError> InputError(const LedCalculatorInput& input, char separator = ',') {
-    auto outcome = ComputeLedResistor(input, separator);
-    if (const auto* error = std::get_if<LedInputError>(&outcome)) return *error;
-    return std::nullopt;
+// A refusal leaves the result as it was.
+std::optional<LedRefusal> Refusal(const LedCalculatorInput& input, char separator = ',') {
+    LedCalculatorResult result;
+    const auto refusal = ComputeLedResistor(input, separator, result);
+    EXPECT_FALSE(result.stage1 || result.stage2 || result.stage3);
+    return refusal;
+}
+
+// The stages computed before an arithmetic failure of type Error.
+template <class Error>
+LedCalculatorResult ComputedUntilFailure(const LedCalculatorInput& input, char separator = ',') {
+    LedCalculatorResult result;
+    EXPECT_THROW(ComputeLedResistor(input, separator, result), Error);
+    return result;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -118,7 +127,6 @@ TEST_P(LedResultRows, GivesEveryStageWithItsTextsAndClasses) {
                   WithSeparator(row.current, typing.typedSeparator), row.toleranceIndex);
         const LedCalculatorResult result = Computed(input, s);
 
-        EXPECT_FALSE(result.error);
         ASSERT_TRUE(result.stage1);
         EXPECT_EQ(result.stage1->resistanceText, WithSeparator(row.resistance, s));
         EXPECT_EQ(result.stage1->powerText, WithSeparator(row.power, s));
@@ -183,83 +191,64 @@ TEST(ComputeLedResistor, IgnoresTheToleranceIndexWhenNoToleranceIsWanted) {
 // ---------------------------------------------------------------------------------------------
 // Input errors: the first failing check wins.
 
-struct ErrorRow {
+struct RefusalRow {
     const char* name;
     LedCalculatorInput input;
-    const char* message;
-    LedInputField focus;
+    LedRefusal refusal;
 };
 
-const char* const kToleranceMessage = "Bitte eine brauchbare Toleranz auswählen !";
-const char* const kSupplyMessage = "Eingabe für Eingangsspannung checken !";
-const char* const kLedVoltageMessage = "Eingabe für LED-Spannungabfall checken !";
-const char* const kCurrentMessage = "Eingabe für LED-Strom checken !";
-const char* const kVoltagesMessage = "Spannungswerte passen nicht zusammen !";
-const char* const kCurrentSenseMessage = "Strom durch LED ist unsinnig !";
-const char* const kNoSenseMessage = "Berechnung mit diesen Werten ergibt keinen Sinn !";
+using enum LedInputField;
+using enum RefusalReason;
 
-const ErrorRow kErrorRows[] = {
-    {"ToleranceBeforeAnyText", Input("x", "y", "z", -1), kToleranceMessage,
-     LedInputField::ToleranceList},
-    {"ToleranceIndexBeyondTheList", Input("12", "2", "20", 8), kToleranceMessage,
-     LedInputField::ToleranceList},
-    {"SupplyBeforeLedVoltage", Input("12V", "y", "z"), kSupplyMessage,
-     LedInputField::SupplyVoltage},
-    {"EmptySupply", Input("", "2", "20"), kSupplyMessage, LedInputField::SupplyVoltage},
-    {"LedVoltageBeforeCurrent", Input("12", "2..0", "z"), kLedVoltageMessage,
-     LedInputField::LedVoltage},
-    {"CurrentText", Input("12", "2", "20 mA"), kCurrentMessage, LedInputField::LedCurrent},
-    {"TextsBeforeValues", Input("1", "2", "zz"), kCurrentMessage, LedInputField::LedCurrent},
-    {"EqualVoltages", Input("3", "3", "20"), kVoltagesMessage, LedInputField::None},
-    {"NegativeSupply", Input("-5", "2", "20"), kVoltagesMessage, LedInputField::None},
-    {"VoltagesBeforeCurrentValue", Input("2", "3", "0"), kVoltagesMessage, LedInputField::None},
-    {"ZeroCurrent", Input("5", "2", "0"), kCurrentSenseMessage, LedInputField::LedCurrent},
-    {"NegativeCurrent", Input("5", "2", "-20"), kCurrentSenseMessage, LedInputField::LedCurrent},
+const RefusalRow kRefusalRows[] = {
+    {"ToleranceBeforeAnyText", Input("x", "y", "z", -1), {ToleranceList, NothingChosen}},
+    {"ToleranceIndexBeyondTheList", Input("12", "2", "20", 8), {ToleranceList, NothingChosen}},
+    {"SupplyBeforeLedVoltage", Input("12V", "y", "z"), {SupplyVoltage, Unreadable}},
+    {"EmptySupply", Input("", "2", "20"), {SupplyVoltage, Unreadable}},
+    {"LedVoltageBeforeCurrent", Input("12", "2..0", "z"), {LedVoltage, Unreadable}},
+    {"CurrentText", Input("12", "2", "20 mA"), {LedCurrent, Unreadable}},
+    {"TextsBeforeValues", Input("1", "2", "zz"), {LedCurrent, Unreadable}},
+    {"EqualVoltages", Input("3", "3", "20"), {Voltages, Contradictory}},
+    {"NegativeSupply", Input("-5", "2", "20"), {Voltages, Contradictory}},
+    {"VoltagesBeforeCurrentValue", Input("2", "3", "0"), {Voltages, Contradictory}},
+    {"ZeroCurrent", Input("5", "2", "0"), {LedCurrent, NotPositive}},
+    {"NegativeCurrent", Input("5", "2", "-20"), {LedCurrent, NotPositive}},
     // The current underflows to 0 when divided by 1000.
-    {"CurrentVanishesInAmperes", Input("5", "2", "1e-322"), kNoSenseMessage, LedInputField::None},
+    {"CurrentVanishesInAmperes", Input("5", "2", "1e-322"), {AllValues, NoResult}},
     // A denormal current whose quotient leaves the range of a double.
-    {"ResistanceBeyondTheRange", Input("1e300", "0", "1e-300"), kNoSenseMessage,
-     LedInputField::None},
+    {"ResistanceBeyondTheRange", Input("1e300", "0", "1e-300"), {AllValues, NoResult}},
     // A quotient below the smallest double: no resistor of 0 Ohm, and none rounded up to 1 Ohm.
-    {"ResistanceVanishes", Input("1e-270", "0", "1e107"), kNoSenseMessage, LedInputField::None},
+    {"ResistanceVanishes", Input("1e-270", "0", "1e107"), {AllValues, NoResult}},
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
+void PrintTo(const RefusalRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-class LedInputErrors : public ::testing::TestWithParam<ErrorRow> {};
+class LedRefusals : public ::testing::TestWithParam<RefusalRow> {};
 
-TEST_P(LedInputErrors, ReportTheFirstFailingCheck) {
-    const ErrorRow& row = GetParam();
-    const auto error = InputError(row.input);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->message, row.message);
-    EXPECT_EQ(error->focus, row.focus);
+TEST_P(LedRefusals, NameTheFirstFailingCheck) {
+    const RefusalRow& row = GetParam();
+    const auto refusal = Refusal(row.input);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->input, row.refusal.input);
+    EXPECT_EQ(refusal->reason, row.refusal.reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(InOrder, LedInputErrors, ::testing::ValuesIn(kErrorRows),
+INSTANTIATE_TEST_SUITE_P(InOrder, LedRefusals, ::testing::ValuesIn(kRefusalRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeLedResistor, CommaFailsInAPointLocale) {
-    const auto error = InputError(Input("12", "3,2", "20"), '.');
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->message, kLedVoltageMessage);
+    EXPECT_EQ(Refusal(Input("12", "3,2", "20"), '.'), (LedRefusal{LedVoltage, Unreadable}));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Arithmetic failures keep what was produced before them.
 
-template <class Error>
-void ExpectError(const LedCalculatorResult& result) {
-    ASSERT_TRUE(result.error);
-    EXPECT_THROW(std::rethrow_exception(result.error), Error);
-}
-
 TEST(ComputeLedResistor, GigaohmKeepsStageOneAndReportsIntegerOverflow) {
     for (const Typing& typing : kTypings) {
         SCOPED_TRACE(typing.name);
-        const auto result = Computed(
+        const auto result = ComputedUntilFailure<IntegerOverflowError>(
             Input("1000", "0", WithSeparator("0,001", typing.typedSeparator), 6), typing.separator);
         ASSERT_TRUE(result.stage1);
         EXPECT_EQ(result.stage1->resistanceText, WithSeparator("1,0 GOhm", typing.separator));
@@ -267,48 +256,44 @@ TEST(ComputeLedResistor, GigaohmKeepsStageOneAndReportsIntegerOverflow) {
         EXPECT_EQ(result.stage1->powerClass, PowerLoadClass::Normal);
         EXPECT_FALSE(result.stage2);
         EXPECT_FALSE(result.stage3);
-        ExpectError<IntegerOverflowError>(result);
     }
 }
 
 TEST(ComputeLedResistor, TypedNumberBeyondADoubleIsAnOverflowBeforeStageOne) {
     for (const auto& input : {Input("1e400", "x", "20"), Input("12", "2", "1e309")}) {
-        const auto result = Computed(input);
+        const auto result = ComputedUntilFailure<FloatOverflowError>(input);
         EXPECT_FALSE(result.stage1);
-        ExpectError<FloatOverflowError>(result);
     }
 }
 
 TEST(ComputeLedResistor, DifferenceBeyondADoubleIsAnOverflowBeforeStageOne) {
-    const auto result = Computed(Input("1.5e308", "-1.5e308", "20"));
+    const auto result =
+        ComputedUntilFailure<FloatOverflowError>(Input("1.5e308", "-1.5e308", "20"));
     EXPECT_FALSE(result.stage1);
-    ExpectError<FloatOverflowError>(result);
 }
 
 TEST(ComputeLedResistor, AbsurdPowerIsAnOverflowBeforeStageOne) {
     // R = 1000 Ohm is fine, but d x I = 10^397 W is not a double.
-    const auto result = Computed(Input("1e200", "0", "1e200"));
+    const auto result = ComputedUntilFailure<FloatOverflowError>(Input("1e200", "0", "1e200"));
     EXPECT_FALSE(result.stage1);
-    ExpectError<FloatOverflowError>(result);
 }
 
 TEST(ComputeLedResistor, AbsurdVoltageOverflowsTheE12DecadeAfterStageOne) {
-    const auto result = Computed(Input("1e200", "0", "20"));
+    const auto result = ComputedUntilFailure<IntegerOverflowError>(Input("1e200", "0", "20"));
     ASSERT_TRUE(result.stage1);
     EXPECT_EQ(result.stage1->resistance, 1e200 / 0.02);
     EXPECT_FALSE(result.stage2);
-    ExpectError<IntegerOverflowError>(result);
 }
 
 TEST(ComputeLedResistor, AbsurdRangeOverflowsAfterStageTwo) {
     // 1.3e154 V over 0,99 Ohm rounded up to 1 Ohm: P12 = 1.69e308 W still fits, the
     // highest power of the 20 % range does not.
-    const auto result = Computed(Input("1.3e154", "0", "1.31e157", 7));
+    const auto result =
+        ComputedUntilFailure<FloatOverflowError>(Input("1.3e154", "0", "1.31e157", 7));
     ASSERT_TRUE(result.stage1);
     ASSERT_TRUE(result.stage2);
     EXPECT_EQ(result.stage2->recommendedResistance, 1.0);
     EXPECT_FALSE(result.stage3);
-    ExpectError<FloatOverflowError>(result);
 }
 
 // ---------------------------------------------------------------------------------------------

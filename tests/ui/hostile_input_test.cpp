@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "decode/colour_code_decoder.h"
 #include "page_state.h"
 #include "qt_printers.h"
 #include "recording_platform.h"
@@ -439,33 +438,38 @@ TEST_F(HostileInputTest, DecoderButtonInEveryStateOfThePage) {
         }
     }
 
+    // What a complete choice shows, written out from the page's lists: Ring1 starts at Braun,
+    // Ring2 to Ring4 at Schwarz, Ring5 runs through the tolerance colours; 112 is the plain body.
+    constexpr std::array<int, 8> kToleranceSlot = {101, 102, 105, 106, 107, 110, 111, 112};
+    constexpr std::array<const char*, 8> kToleranceSuffix = {", 1%",   ", 2%", ", 0.5%", ", 0.25%",
+                                                             ", 0.1%", ", 5%", ", 10%",  ", 20%"};
     for (QRadioButton* bandButton : {ui->RB4, ui->RB5}) {
         QTest::mouseClick(bandButton, Qt::LeftButton);
-        const BandCount bandCount = bandButton == ui->RB4 ? BandCount::Four : BandCount::Five;
-        ASSERT_EQ(ui->Ring3->isEnabled(), bandCount == BandCount::Five);
-        for (const std::array<int, 5>& selection : selections) {
-            for (std::size_t i = 0; i < rings.size(); ++i) rings[i]->setCurrentIndex(selection[i]);
-            ColourCodeSelection expected;
-            expected.bandCount = bandCount;
-            expected.ringIndex = selection;
-            const auto decoded = DecodeColourCode(expected, ',');
+        const bool five = bandButton == ui->RB5;
+        ASSERT_EQ(ui->Ring3->isEnabled(), five);
+        for (const std::array<int, 5>& s : selections) {
+            for (std::size_t i = 0; i < rings.size(); ++i) rings[i]->setCurrentIndex(s[i]);
+            // With 4 rings Ring3 is not read.
+            const bool complete =
+                s[0] >= 0 && s[1] >= 0 && (!five || s[2] >= 0) && s[3] >= 0 && s[4] >= 0;
             for (int repeat = 0; repeat < 2; ++repeat) {
+                SCOPED_TRACE(testing::Message()
+                             << (five ? "5 rings: " : "4 rings: ") << s[0] << ' ' << s[1] << ' '
+                             << s[2] << ' ' << s[3] << ' ' << s[4] << ", click " << repeat + 1);
                 // Only a refused click is compared with the page before it.
-                const PageState before = decoded ? PageState() : StateOf(ui->TabSheet2);
+                const PageState before = complete ? PageState() : StateOf(ui->TabSheet2);
                 const QStringList shown = Click(ui->Button2);
-                if (!decoded) {
-                    ASSERT_EQ(shown, QStringList{QString::fromUtf8(kIncompleteCode)})
-                        << selection[0] << ' ' << selection[1] << ' ' << selection[2] << ' '
-                        << selection[3] << ' ' << selection[4];
+                if (!complete) {
+                    ASSERT_EQ(shown, QStringList{QString::fromUtf8(kIncompleteCode)});
                     ASSERT_EQ(StateOf(ui->TabSheet2), before);
                     continue;
                 }
                 ASSERT_EQ(shown, QStringList());
-                ASSERT_EQ(ui->Label33->text().toStdString(), decoded->resultText);
+                ASSERT_TRUE(ui->Label33->text().endsWith(QString::fromUtf8(kToleranceSuffix[s[4]])))
+                    << ui->Label33->text().toStdString();
                 ASSERT_EQ(SlotIds(form.DecoderPicture()),
-                          (std::array<int, 5>{decoded->ringBitmaps[0], decoded->ringBitmaps[1],
-                                              decoded->ringBitmaps[2], decoded->ringBitmaps[3],
-                                              decoded->ringBitmaps[4]}));
+                          (std::array<int, 5>{101 + s[0], 100 + s[1], five ? 100 + s[2] : 112,
+                                              100 + s[3], kToleranceSlot[s[4]]}));
             }
         }
     }
