@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: reading the fuzzer's bytes, and checkers written apart from the
-// code under test, so that a wrong result stops the run as surely as a crash does.
+// code under test (the colour code's is the exact reference that the tests use too), so that a
+// wrong result stops the run as surely as a crash does.
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@
 
 #include "core/band_colour.h"
 #include "core/colour_code.h"
+#include "reference/colour_code_reference.h"
 
 namespace ohmrix::fuzz {
 
@@ -280,133 +282,21 @@ inline NumberText CheckNumberText(std::string_view text, char separator, int dec
     return result;
 }
 
-// The digits of a positive finite double, shortest first: the fewest significant digits that
-// read back as the same double, found by trying 1 to 17 of them.
-struct ShortDecimal {
-    std::uint64_t digits = 0;  // without trailing zeros
-    int digitCount = 0;
-    int exponent = 0;  // power of ten of the first digit
-};
-
-inline ShortDecimal ShortestDecimal(double value) {
-    std::array<char, 48> buffer{};
-    for (int precision = 1; precision <= 17; ++precision) {
-        const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                             std::chars_format::scientific, precision - 1);
-        Require(ec == std::errc());
-        double back = 0;
-        std::from_chars(buffer.data(), end, back);
-        if (back != value) {
-            continue;
-        }
-        ShortDecimal form;
-        const char* p = buffer.data();
-        for (; *p != 'e'; ++p) {
-            if (IsAsciiDigit(*p)) {
-                form.digits = form.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-                ++form.digitCount;
-            }
-        }
-        std::from_chars(p + (p[1] == '+' ? 2 : 1), end, form.exponent);
-        while (form.digitCount > 1 && form.digits % 10 == 0) {
-            form.digits /= 10;
-            --form.digitCount;
-        }
-        return form;
-    }
-    Require(false);
-    return {};
-}
-
-inline std::uint64_t PowerOfTen(int n) {
-    std::uint64_t power = 1;
-    while (n-- > 0) {
-        power *= 10;
-    }
-    return power;
-}
-
-// digits x 10^exponent, digits with exactly `count` digits.
-struct RoundedValue {
-    std::uint64_t digits = 0;
-    int exponent = 0;
-    bool operator==(const RoundedValue&) const = default;
-};
-
-// Rounds `count` leading digits of a decimal string (first digit at 10^exponent), a tie up.
-inline RoundedValue RoundDigitString(std::string_view digits, int exponent, int count) {
-    RoundedValue rounded;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        rounded.digits = rounded.digits * 10 + (at < digits.size() ? digits[at] - '0' : 0);
-    }
-    if (static_cast<std::size_t>(count) < digits.size() && digits[count] >= '5') {
-        ++rounded.digits;
-    }
-    rounded.exponent = exponent - count + 1;
-    if (rounded.digits == PowerOfTen(count)) {
-        rounded.digits /= 10;
-        ++rounded.exponent;
-    }
-    return rounded;
-}
-
-// The one invariant of a colour code: the rings are produced exactly when the value (positive,
-// finite, not refused by the prefix check) rounded to 2 or 3 significant digits lies within
-// 10 x 0,01 .. 99 x 10^9 (or 100 x 0,01 .. 999 x 10^9), and then digits x multiplier is that
-// rounded value. "The value" is its shortest decimal form, the number as typed; it rounds like
-// the double's exact binary value except at a tie of the short form (1.005 -> 1.01), which
-// goes up.
+// The colour code against the rule of the exact reference: a code exactly when the reference
+// has one, with the same band count, digits and multiplier.
 inline void CheckColourCode(double value, BandCount bandCount, bool prefixChosen,
                             const std::optional<ColourCode>& code) {
-    if (!std::isfinite(value) || !(value > 0)) {
-        Require(!code);
-        return;
-    }
-    double integral = 0;
-    if (prefixChosen && std::modf(value, &integral) != 0.0) {
-        Require(!code);
-        return;
-    }
     const int count = bandCount == BandCount::Four ? 2 : 3;
-    const ShortDecimal shortest = ShortestDecimal(value);
-    const std::string shortDigits = std::to_string(shortest.digits);
-    const RoundedValue expected = RoundDigitString(shortDigits, shortest.exponent, count);
-
-    // The exact binary value, all its digits (a double has at most 767 significant ones).
-    std::array<char, 800> exactText{};
-    const auto [end, ec] = std::to_chars(exactText.data(), exactText.data() + exactText.size(),
-                                         value, std::chars_format::scientific, 770);
-    Require(ec == std::errc());
-    std::string exactDigits;
-    const char* p = exactText.data();
-    for (; *p != 'e'; ++p) {
-        if (IsAsciiDigit(*p)) {
-            exactDigits.push_back(*p);
-        }
-    }
-    int exactExponent = 0;
-    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exactExponent);
-    const RoundedValue exact = RoundDigitString(exactDigits, exactExponent, count);
-    const bool shortTie = shortest.digitCount == count + 1 && shortest.digits % 10 == 5;
-    // A denormal's few bits let its shortest form stray further (8e-323 is 7.9e-323).
-    const bool denormal = value < std::numeric_limits<double>::min();
-    Require(exact == expected || shortTie || denormal);
-
-    const bool inRange = expected.exponent >= -2 && expected.exponent <= 9;
-    Require(code.has_value() == inRange);
+    const auto expected = reference::ExpectedCode(value, count, prefixChosen);
+    Require(code.has_value() == expected.has_value());
     if (!code) {
         return;
     }
     Require(code->bandCount == bandCount);
-    Require(MultiplierExponent(code->multiplier) == expected.exponent);
-    std::uint64_t digits = 0;
+    Require(Index(code->multiplier) == expected->MultiplierIndex());
     for (int i = 0; i < count; ++i) {
-        const auto digit = BandDigit(code->digits[static_cast<std::size_t>(i)]);
-        Require(digit.has_value());
-        digits = digits * 10 + static_cast<std::uint64_t>(*digit);
+        Require(Index(code->digits[static_cast<std::size_t>(i)]) == expected->DigitIndex(i));
     }
-    Require(digits == expected.digits);
 }
 
 }  // namespace ohmrix::fuzz

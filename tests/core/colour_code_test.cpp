@@ -13,14 +13,12 @@
 #include <vector>
 
 #include "core/number_input.h"
-#include "exact_decimal.h"
+#include "reference/colour_code_reference.h"
 
 namespace ohmrix {
 namespace {
 
 using enum BandColour;
-using test::ExactDecimal;
-using test::Tie;
 
 struct CodeCase {
     double value;
@@ -146,43 +144,23 @@ TEST(ColourCodeTest, PrefixRefusesAFractionLeftOver) {
     ExpectCode({4.7, {Gelb, Violett}, Gold}, BandCount::Four, false);
 }
 
-// The shortest decimal digits that read back as the value, found with the exact reference:
-// the value rounded to 1, 2, ... significant digits until one reads back.
-ExactDecimal ShortestDigits(double value) {
-    const ExactDecimal exact = test::ExactValue(value);
-    for (int count = 1;; ++count) {
-        const ExactDecimal candidate = test::RoundToSignificant(exact, count, Tie::ToEven);
-        const std::string text = candidate.digits + "e" + std::to_string(candidate.scale);
-        double back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
-        if (back == value || count == 17) {
-            return candidate;
-        }
-    }
-}
-
-// Checks the code against the value rounded to the layout's significant digits: a code
-// whenever the rounded value lies in the layout's range, and then digits x multiplier is it.
-void ExpectInvariant(double value, BandCount bandCount) {
+// Checks the code against the colour-code rule of the exact reference: a code exactly when
+// the reference has one, and then the same digits and multiplier.
+void ExpectAsTheReference(double value, BandCount bandCount) {
     const int digitCount = bandCount == BandCount::Four ? 2 : 3;
-    const ExactDecimal rounded =
-        test::RoundToSignificant(ShortestDigits(value), digitCount, Tie::AwayFromZero);
-    const long lastPlace = test::LeadingExponent(rounded) - digitCount + 1;
-    const bool inRange = lastPlace >= -2 && lastPlace <= 9;
-
+    const auto expected = reference::ExpectedCode(value, digitCount, false);
     const std::optional<ColourCode> code = SelectColourCode(value, bandCount, false);
-    ASSERT_EQ(code.has_value(), inRange) << value << " with " << digitCount << " digits";
+    ASSERT_EQ(code.has_value(), expected.has_value())
+        << value << " with " << digitCount << " digits";
     if (!code) {
         return;
     }
-    std::string digits;
     for (int i = 0; i < digitCount; ++i) {
-        digits.push_back(static_cast<char>('0' + Index(code->digits[static_cast<size_t>(i)])));
+        ASSERT_EQ(Index(code->digits[static_cast<size_t>(i)]), expected->DigitIndex(i))
+            << value << ": digit " << i + 1 << " of " << expected->digits;
     }
-    const int multiplier = Index(code->multiplier);
-    const long exponent = multiplier <= 9 ? multiplier : 9 - multiplier;  // Gold -1, Silber -2
-    ASSERT_EQ(test::Compare(test::FromDigits(digits, exponent), rounded), 0)
-        << value << " gave " << digits << "e" << exponent;
+    ASSERT_EQ(Index(code->multiplier), expected->MultiplierIndex())
+        << value << ": " << expected->digits << "e" << expected->exponent;
 }
 
 // Where the selection and SignificandDigits need no mending (no carry, no tie, in range),
@@ -202,7 +180,7 @@ void ExpectSameAsSelection(double value, BandCount bandCount) {
     }
 }
 
-TEST(ColourCodeTest, InvariantOnRandomValues) {
+TEST(ColourCodeTest, RandomValuesAsTheExactReference) {
     std::mt19937_64 engine(20260005);
     std::uniform_real_distribution<double> decades(-4.0, 14.0);
     std::uniform_int_distribution<int> mantissa(1000, 9999);
@@ -219,8 +197,8 @@ TEST(ColourCodeTest, InvariantOnRandomValues) {
         double typed = 0;
         std::from_chars(text.data(), text.data() + text.size(), typed);
         for (const BandCount bandCount : {BandCount::Four, BandCount::Five}) {
-            ExpectInvariant(spread, bandCount);
-            ExpectInvariant(typed, bandCount);
+            ExpectAsTheReference(spread, bandCount);
+            ExpectAsTheReference(typed, bandCount);
             ExpectSameAsSelection(spread, bandCount);
         }
     }

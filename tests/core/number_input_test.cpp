@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "exact_decimal.h"
 #include "random_values.h"
+#include "reference/exact_decimal.h"
 
 namespace ohmrix {
 namespace {
@@ -136,8 +136,8 @@ TEST(ParseSeparatorTest, CommaInAPointLocaleIsRefused) {
 // ---------------------------------------------------------------------------------------------
 // Many seeded random texts against the slow exact reference of exact_decimal.h.
 
-using test::ExactDecimal;
-using test::ExactValue;
+using reference::ExactDecimal;
+using reference::ExactValue;
 using test::Random;
 
 constexpr double kMax = std::numeric_limits<double>::max();
@@ -174,21 +174,21 @@ TypedNumber RandomText(Random& random, char separator) {
         exponent = exponentSign == 2 ? -exponent : exponent;
     }
     typed.text += std::string(static_cast<size_t>(random.Between(0, 2)), ' ');
-    typed.magnitude =
-        test::FromDigits(intDigits + fracDigits, exponent - static_cast<long>(fracDigits.size()));
+    typed.magnitude = reference::FromDigits(intDigits + fracDigits,
+                                            exponent - static_cast<long>(fracDigits.size()));
     return typed;
 }
 
 // From here on a double rounds to infinity: the largest double plus half its last place.
 ExactDecimal OverflowThreshold() {
-    return test::Sum(ExactValue(kMax), ExactValue(std::ldexp(1.0, 970)));
+    return reference::Sum(ExactValue(kMax), ExactValue(std::ldexp(1.0, 970)));
 }
 
 // Checks that read is the double nearest to the exact number, a tie going to an even
 // last bit, or that the number lies beyond the range of a double and read overflowed.
 void ExpectCorrectlyRounded(const TypedNumber& typed, char separator) {
     static const ExactDecimal threshold = OverflowThreshold();
-    if (test::Compare(typed.magnitude, threshold) >= 0) {
+    if (reference::Compare(typed.magnitude, threshold) >= 0) {
         EXPECT_THROW(ParseDecimalInput(typed.text, separator), FloatOverflowError) << typed.text;
         return;
     }
@@ -198,12 +198,13 @@ void ExpectCorrectlyRounded(const TypedNumber& typed, char separator) {
     const double magnitude = std::fabs(*read);
     const ExactDecimal exact = ExactValue(magnitude);
     const ExactDecimal below =
-        magnitude == 0 ? exact : test::Midpoint(ExactValue(std::nextafter(magnitude, 0.0)), exact);
+        magnitude == 0 ? exact
+                       : reference::Midpoint(ExactValue(std::nextafter(magnitude, 0.0)), exact);
     const ExactDecimal above =
         magnitude == kMax ? threshold
-                          : test::Midpoint(exact, ExactValue(std::nextafter(magnitude, kMax)));
-    const int fromBelow = test::Compare(typed.magnitude, below);
-    const int fromAbove = test::Compare(typed.magnitude, above);
+                          : reference::Midpoint(exact, ExactValue(std::nextafter(magnitude, kMax)));
+    const int fromBelow = reference::Compare(typed.magnitude, below);
+    const int fromAbove = reference::Compare(typed.magnitude, above);
     ASSERT_TRUE(fromBelow >= 0 && fromAbove <= 0) << typed.text << " read as " << *read;
     if (fromBelow == 0 || fromAbove == 0) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(magnitude) % 2, 0u) << typed.text;
@@ -227,7 +228,7 @@ TEST(ParsePropertyTest, TiesAndNearTiesBetweenNeighbours) {
             continue;
         }
         const ExactDecimal middle =
-            test::Midpoint(ExactValue(low), ExactValue(std::nextafter(low, kMax)));
+            reference::Midpoint(ExactValue(low), ExactValue(std::nextafter(low, kMax)));
         std::string digits = middle.digits;
         long scale = middle.scale;
         const int where = random.Between(-1, 1);
@@ -241,7 +242,7 @@ TEST(ParsePropertyTest, TiesAndNearTiesBetweenNeighbours) {
         }
         TypedNumber typed;
         typed.text = digits + "e" + std::to_string(scale);
-        typed.magnitude = test::FromDigits(digits, scale);
+        typed.magnitude = reference::FromDigits(digits, scale);
         ExpectCorrectlyRounded(typed, ',');
     }
 }

@@ -10,8 +10,8 @@
 #include <limits>
 #include <string>
 
-#include "exact_decimal.h"
 #include "random_values.h"
+#include "reference/exact_decimal.h"
 
 namespace ohmrix {
 namespace {
@@ -165,16 +165,16 @@ TEST_P(FormatTest, NegativeAndNonFiniteValuesGiveTextWithoutHanging) {
 // ---------------------------------------------------------------------------------------------
 // Many seeded random values against the slow exact reference of exact_decimal.h.
 
-using test::ExactDecimal;
-using test::ExactValue;
+using reference::ExactDecimal;
+using reference::ExactValue;
+using reference::Tie;
 using test::Random;
-using test::Tie;
 
 // 18 significant digits of the exact value, then the wanted decimals with a tie away from zero.
 std::string ReferenceFixed(double value, int decimals, char separator) {
-    const ExactDecimal digits18 = test::RoundToSignificant(ExactValue(value), 18, Tie::ToEven);
-    const ExactDecimal rounded = test::RoundAtPlace(digits18, -decimals, Tie::AwayFromZero);
-    const std::string text = test::PlainText(rounded, decimals, separator);
+    const ExactDecimal digits18 = reference::RoundToSignificant(ExactValue(value), 18, Tie::ToEven);
+    const ExactDecimal rounded = reference::RoundAtPlace(digits18, -decimals, Tie::AwayFromZero);
+    const std::string text = reference::PlainText(rounded, decimals, separator);
     return std::signbit(value) && !rounded.digits.empty() ? "-" + text : text;
 }
 

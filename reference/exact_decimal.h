@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A slow, exact decimal reference for the tests: every double is a finite decimal, and
-// these helpers work on its full digit string with big-integer arithmetic, independent of
-// the library's own conversions.
+// A slow, exact decimal reference for the tests and the fuzz targets: every double is a finite
+// decimal, and these helpers work on its full digit string with big-integer arithmetic, independent
+// of the library's own conversions.
 #pragma once
 
 #include <string>
 
-namespace ohmrix::test {
+namespace ohmrix::reference {
 
 // A non-negative number digits x 10^scale; digits has no leading zeros ("" is zero).
 struct ExactDecimal {
@@ -44,4 +44,4 @@ ExactDecimal RoundToSignificant(const ExactDecimal& number, int count, Tie tie);
 // The number must have no digits below 10^-decimals.
 std::string PlainText(const ExactDecimal& number, int decimals, char separator);
 
-}  // namespace ohmrix::test
+}  // namespace ohmrix::reference

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exact_decimal.h"
+#include "reference/exact_decimal.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ohmrix::test {
+namespace ohmrix::reference {
 
 namespace {
 
@@ -192,4 +192,4 @@ std::string PlainText(const ExactDecimal& number, int decimals, char separator) 
     return digits;
 }
 
-}  // namespace ohmrix::test
+}  // namespace ohmrix::reference
