@@ -127,17 +127,16 @@ struct ResultCase {
     std::array<int, 5> ringIds;
 };
 
-// Without a tolerance the range labels keep their start captions and slot 5 its plain body.
+// The texts themselves are the LED computation's; these rows check where the page puts them:
+// which label gets which text and colour (each power class once), the rings of both layouts,
+// picked items read by their text, and without a tolerance the range labels keeping their
+// start captions and slot 5 its plain body.
 // clang-format off
 const ResultCase kResults[] = {
     {"12 V, 2,0 V, 20 mA, 10 %", {"12", "2,0", "20", 6},
      "500,0 Ohm", "200,0 mW", kMarginal, "560,0 Ohm", "17,9 mA", "178,6 mW", kNormal,
      "(509,1 Ohm..616,0 Ohm)", "(16,2 mA..19,6 mA)", "(162,3 mW..196,4 mW)", kNormal,
      {105, 106, kPlain, 101, 111}},
-    {"12 V, 2,0 V, 20 mA, 4 rings", {"12", "2,0", "20"},
-     "500,0 Ohm", "200,0 mW", kMarginal, "560,0 Ohm", "17,9 mA", "178,6 mW", kNormal,
-     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
-     {105, 106, kPlain, 101, kPlain}},
     {"12 V, 2,0 V, 20 mA, 5 rings", {"12", "2,0", "20", -1, true},
      "500,0 Ohm", "200,0 mW", kMarginal, "560,0 Ohm", "17,9 mA", "178,6 mW", kNormal,
      "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
@@ -150,42 +149,6 @@ const ResultCase kResults[] = {
      "1,0 KOhm", "408,0 mW", kOverloaded, "1,2 KOhm", "17,0 mA", "346,8 mW", kOverloaded,
      "(1,0 KOhm..1,4 KOhm)", "(14,2 mA..20,4 mA)", "(289,0 mW..416,2 mW)", kOverloaded,
      {101, 102, 100, 101, kPlain}},
-    {"5 V, 3 V, 20 mA, 4 rings", {"5", "3", "20"},
-     "100,0 Ohm", "40,0 mW", kNormal, "100,0 Ohm", "20,0 mA", "40,0 mW", kNormal,
-     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
-     {101, 100, kPlain, 101, kPlain}},
-    {"5 V, 3 V, 20 mA, 5 rings, 0,1 %", {"5", "3", "20", 0, true},
-     "100,0 Ohm", "40,0 mW", kNormal, "100,0 Ohm", "20,0 mA", "40,0 mW", kNormal,
-     "(99,9 Ohm..100,1 Ohm)", "(20,0 mA..20,0 mA)", "(40,0 mW..40,0 mW)", kNormal,
-     {101, 100, 100, 100, 107}},
-    {"5 V, 2 V, 250 mA, 2 %", {"5", "2", "250", 4},
-     "12,0 Ohm", "750,0 mW", kOverloaded, "12,0 Ohm", "250,0 mA", "750,0 mW", kOverloaded,
-     "(11,8 Ohm..12,2 Ohm)", "(245,1 mA..255,0 mA)", "(735,3 mW..765,0 mW)", kOverloaded,
-     {101, 102, kPlain, 100, 102}},
-    {"5 V, 4,5 V, 1000 mA, 4 rings", {"5", "4,5", "1000"},
-     "0,5 Ohm", "500,0 mW", kOverloaded, "1,0 Ohm", "500,0 mA", "250,0 mW", kOverloaded,
-     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
-     {101, 100, kPlain, 110, kPlain}},
-    {"5 V, 4,5 V, 1000 mA, 5 rings", {"5", "4,5", "1000", -1, true},
-     "0,5 Ohm", "500,0 mW", kOverloaded, "1,0 Ohm", "500,0 mA", "250,0 mW", kOverloaded,
-     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
-     {101, 100, 100, 111, kPlain}},
-    {"5 V, 0,3 V, 1000 mA: 4,7 Ohm", {"5", "0,3", "1000"},
-     "4,7 Ohm", "4,7 W", kOverloaded, "4,7 Ohm", "1,0 A", "4,7 W", kOverloaded,
-     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
-     {104, 107, kPlain, 110, kPlain}},
-    {"5 V, 3 V, 20 mA, 5 %", {"5", "3", "20", 5},
-     "100,0 Ohm", "40,0 mW", kNormal, "100,0 Ohm", "20,0 mA", "40,0 mW", kNormal,
-     "(95,2 Ohm..105,0 Ohm)", "(19,0 mA..21,0 mA)", "(38,1 mW..42,0 mW)", kNormal,
-     {101, 100, kPlain, 101, 110}},
-    {"point typed in a comma locale, 0,25 %", {"12", "2.0", "20", 1},
-     "500,0 Ohm", "200,0 mW", kMarginal, "560,0 Ohm", "17,9 mA", "178,6 mW", kNormal,
-     "(558,6 Ohm..561,4 Ohm)", "(17,8 mA..17,9 mA)", "(178,1 mW..179,0 mW)", kNormal,
-     {105, 106, kPlain, 101, 106}},
-    {"0,5 %", {"12", "2,0", "20", 2},
-     "500,0 Ohm", "200,0 mW", kMarginal, "560,0 Ohm", "17,9 mA", "178,6 mW", kNormal,
-     "(557,2 Ohm..562,8 Ohm)", "(17,8 mA..17,9 mA)", "(177,7 mW..179,5 mW)", kNormal,
-     {105, 106, kPlain, 101, 105}},
 };
 // clang-format on
 
@@ -219,6 +182,18 @@ TEST(CalculatorPageTest, ShowsTheResultsTextsColoursAndRings) {
                 << image->objectName().toStdString();
             previous = image;
         }
+    }
+}
+
+// Slot 5 shows the colour of the chosen tolerance item, CB4's 0,1 % to 20 %.
+TEST(CalculatorPageTest, EachToleranceItemPaintsItsBandInSlotFive) {
+    constexpr std::array<int, 8> kBand = {107, 106, 105, 101, 102, 110, 111, kPlain};
+    Page page(',');
+    for (int index = 0; index < static_cast<int>(kBand.size()); ++index) {
+        SCOPED_TRACE(index);
+        page.Compute({"12", "2,0", "20", index});
+        EXPECT_TRUE(page.platform.errorBoxes.isEmpty());
+        EXPECT_EQ(page.Slots(), (std::array<int, 5>{105, 106, kPlain, 101, kBand[index]}));
     }
 }
 
