@@ -3,6 +3,7 @@
 // bitmap of the program's resources with its key colour transparent.
 #include <QEvent>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QObject>
 #include <QPixmap>
@@ -18,15 +19,20 @@ namespace ohmrix {
 namespace {
 
 // The bitmap id drawn at scale, with its key colour transparent and scale device pixels to
-// the pixel; null for an id not in the resources. Each id is decoded once per scale: the pages
-// show the same few segments again and again, 21 of them at start alone.
-const QImage& TransparentSegment(RingBitmapId id, int scale) {
-    static std::map<std::pair<RingBitmapId, int>, QImage> segments;
+// the pixel; null for an id not in the resources. Each id is decoded once per scale, and its
+// images share one pixmap: the pages show the same few segments again and again, 21 of them
+// at start alone.
+const QPixmap& TransparentSegment(RingBitmapId id, int scale) {
+    static std::map<std::pair<RingBitmapId, int>, QPixmap> segments;
     const std::pair key{id, scale};
     if (const auto found = segments.find(key); found != segments.end()) {
         return found->second;
     }
-    QImage bitmap(RingBitmapResourcePath(id, scale));
+    // Read by Qt's own BMP reader alone: left to detect the format, Qt would first load every
+    // image format plugin to ask whether it knows the file.
+    QImageReader reader(RingBitmapResourcePath(id, scale), "BMP");
+    reader.setAutoDetectImageFormat(false);
+    const QImage bitmap = reader.read();
     if (bitmap.isNull()) {
         return segments[key];
     }
@@ -43,7 +49,7 @@ const QImage& TransparentSegment(RingBitmapId id, int scale) {
         }
     }
     picture.setDevicePixelRatio(scale);
-    return segments[key] = std::move(picture);
+    return segments[key] = QPixmap::fromImage(std::move(picture));
 }
 
 // The seven images of a picture from left to right.
@@ -95,11 +101,11 @@ class PictureScreenWatcher : public QObject {
 void TForm1::LoadRingBitmap(QLabel* image, RingBitmapId id) {
     // On a screen with more device pixels to the pixel the finer drawing is shown at the same
     // size, so the image and the layout keep the widths of the ordinary bitmaps.
-    const QImage& picture = TransparentSegment(id, RingBitmapScale(image->devicePixelRatio()));
+    const QPixmap& picture = TransparentSegment(id, RingBitmapScale(image->devicePixelRatio()));
     if (picture.isNull()) {
         return;  // every id the pages pass is in the resources
     }
-    image->setPixmap(QPixmap::fromImage(picture));
+    image->setPixmap(picture);
     image->resize(picture.deviceIndependentSize().toSize());
     image->setProperty("ringBitmapId", id);
     image->update();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/icons/icons.h"
 
-#include <QSize>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 #include <array>
 
@@ -18,7 +19,11 @@ std::span<const int> WindowIconSizes() {
 QIcon AppIcon() {
     QIcon icon;
     for (const int size : kWindowIconSizes) {
-        icon.addFile(QStringLiteral(":/ohmrix/icons/%1.png").arg(size), QSize(size, size));
+        // Read by Qt's own PNG reader alone: left to detect the format, Qt would first load
+        // every image format plugin to ask whether it knows the file.
+        QImageReader reader(QStringLiteral(":/ohmrix/icons/%1.png").arg(size), "PNG");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
