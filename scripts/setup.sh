@@ -22,8 +22,10 @@ ohmrix_need_packages() {
     fi
 }
 
-OHMRIX_BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-                       libgtest-dev libgmock-dev fonts-dejavu-core fonts-liberation)
+# qt6-translations-l10n: Qt's own texts in German (context menus, message box buttons).
+OHMRIX_BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+                       qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
+                       fonts-dejavu-core fonts-liberation)
 
 # ohmrix_build DIR [CMAKE ARGS...]: configures once, then builds incrementally.
 ohmrix_build() {

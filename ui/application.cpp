@@ -2,8 +2,10 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QList>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -48,6 +50,16 @@ void SetUpApplication(QApplication& application) {
     // app id; on X11 the entry's StartupWMClass names the class that the application name gives.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId));
     application.setWindowIcon(AppIcon());
+    // The whole window speaks German, so Qt's own texts (the context menu of a text field,
+    // the buttons of a message box) do too, whatever the desktop's language. Without Qt's
+    // translations installed they stay in English.
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
     // Every widget starts in the window's font. uic builds the tab pages without a parent, so
     // with another default font all their texts would be laid out twice at start: once in it,
     // and again when the pages join the window.

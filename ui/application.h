@@ -22,7 +22,8 @@ QFont DesignCreditFont();
 
 // Gives application the classic desktop look that the window was designed for (group box
 // captions on the frame line, sunken lists, the design's font), the program's icon, and the
-// name, version and desktop entry by which the desktop knows the program.
+// name, version and desktop entry by which the desktop knows the program, and Qt's own texts
+// in German.
 void SetUpApplication(QApplication& application);
 
 // The one line the program prints when it finds no display to open its window on.

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application as the desktop sees it: its name, version and desktop entry, and the icon
-// that the window carries at several sizes.
+// The application as the desktop sees it: its name, version and desktop entry, the icon that
+// the window carries at several sizes, and Qt's own texts in German.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QSize>
+#include <memory>
 
+#include "qt_printers.h"
+#include "recording_platform.h"
 #include "ui/application.h"
+#include "ui/form1.h"
 
 namespace ohmrix {
 namespace {
@@ -43,6 +51,30 @@ TEST(ApplicationTest, EverySizeShowsTheResistorAcrossATransparentSquare) {
             EXPECT_GT(qAlpha(lead), 100) << x;
             EXPECT_NEAR(qRed(lead), qBlue(lead), 20) << "grey lead at " << x;
         }
+    }
+}
+
+// The visible texts of a menu's actions, without mnemonics and shortcuts.
+QStringList ActionTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) continue;
+        texts << action->text().section('\t', 0, 0).remove('&');
+    }
+    return texts;
+}
+
+TEST(ApplicationTest, TheContextMenuOfEveryTextFieldIsGerman) {
+    RecordingPlatform platform;
+    TForm1 form(platform);
+    const QStringList german = {"Rückgängig", "Wiederherstellen", "Ausschneiden",   "Kopieren",
+                                "Einfügen",   "Löschen",          "Alles auswählen"};
+    for (QLineEdit* field : {form.ui->CB1->lineEdit(), form.ui->CB2->lineEdit(),
+                             form.ui->CB3->lineEdit(), form.ui->Edit1}) {
+        ASSERT_NE(field, nullptr);
+        SCOPED_TRACE(field->parentWidget()->objectName().toStdString());
+        const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+        EXPECT_EQ(ActionTexts(*menu), german);
     }
 }
 
