@@ -2,10 +2,13 @@
 #include "ui/form1.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
@@ -43,6 +46,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform(platform) {
     RegisterDesignFontSubstitutes();
     ui->setupUi(this);
+    ShowDecimalSeparatorInLists();
     ApplyDesignFonts();
     setWindowTitle(QStringLiteral("Ohmrix @ ") + QString::fromUtf8(kDomain));
     SetLabelText(ui->Label22, QString::fromUtf8(kCreditLinkText));
@@ -51,6 +55,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     move(WindowPosition(size()));
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
     WireEvents();
+    SetUpTextFields();
     RunGuarded([this] { FormCreate(); });
 }
 
@@ -66,6 +71,32 @@ void TForm1::ApplyDesignFonts() {
     for (QLabel* credit : {ui->Label22, ui->Label32, ui->Label41}) {
         credit->setFont(creditFont);
     }
+}
+
+void TForm1::ShowDecimalSeparatorInLists() {
+    // The design writes the number items with the comma. A desktop with another separator
+    // would be offered items that the pages refuse to read, so they show its own instead.
+    const QChar separator = QLatin1Char(platform.DecimalSeparator());
+    if (separator == QLatin1Char(',')) {
+        return;
+    }
+    for (QComboBox* list : {ui->CB1, ui->CB2, ui->CB3, ui->CB4, ui->ComboBox2}) {
+        for (int i = 0; i < list->count(); ++i) {
+            list->setItemText(i, list->itemText(i).replace(QLatin1Char(','), separator));
+        }
+    }
+}
+
+void TForm1::SetUpTextFields() {
+    for (QComboBox* box : {ui->CB1, ui->CB2, ui->CB3}) {
+        // A typed number is taken as typed: completion would turn a typed "1" into the item
+        // "10" and the page would compute with a value nobody entered. Picking an item from
+        // the list is unaffected.
+        box->setCompleter(nullptr);
+        box->installEventFilter(this);
+    }
+    // The first field is where a user starts typing.
+    ui->CB1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::WireEvents() {
@@ -148,6 +179,15 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn &&
+        (watched == ui->CB1 || watched == ui->CB2 || watched == ui->CB3)) {
+        // Reached with Tab or Backtab, a field's whole text is selected, so that typing
+        // replaces it, as in Edit1.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            static_cast<QComboBox*>(watched)->lineEdit()->selectAll();
+        }
+    }
     if (watched == ui->Label22) {
         switch (event->type()) {
             case QEvent::Enter:

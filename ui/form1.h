@@ -83,7 +83,8 @@ class TForm1 : public QWidget {
   protected:
     // Enter on a page clicks the compute button of the page that is shown.
     void keyPressEvent(QKeyEvent* event) override;
-    // Routes the mouse entering, leaving and clicking Label22 to its handlers.
+    // Routes the mouse entering, leaving and clicking Label22 to its handlers, and selects
+    // the text of an editable list reached with Tab or Backtab.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Platform& platform;
@@ -91,6 +92,10 @@ class TForm1 : public QWidget {
   private:
     void ApplyDesignFonts();
     void WireEvents();
+    // Writes the number items of the lists with the desktop's decimal separator.
+    void ShowDecimalSeparatorInLists();
+    // Keyboard behaviour of the editable lists and the focus at start.
+    void SetUpTextFields();
 };
 
 }  // namespace ohmrix

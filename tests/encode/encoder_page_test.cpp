@@ -132,6 +132,27 @@ TEST_F(EncoderPageTest, WorkedValuesReachLinesAndPicture) {
     }
 }
 
+TEST_F(EncoderPageTest, PointLocaleShowsEveryToleranceWithThePointAndEachPaintsItsBand) {
+    platform.separator = '.';
+    form = std::make_unique<TForm1>(platform);
+    ui = form->ui.get();
+    struct Tolerance {
+        const char* item;
+        int band;
+    };
+    const Tolerance tolerances[] = {{"0.1%", 107}, {"0.25%", 106}, {"0.5%", 105}, {"1%", 101},
+                                    {"2%", 102},   {"5%", 110},    {"10%", 111},  {"20%", 112}};
+    ASSERT_EQ(ui->ComboBox2->count(), static_cast<int>(std::size(tolerances)));
+    for (int index = 0; index < ui->ComboBox2->count(); ++index) {
+        const Tolerance& tolerance = tolerances[index];
+        SCOPED_TRACE(tolerance.item);
+        EXPECT_EQ(ui->ComboBox2->itemText(index), QString::fromUtf8(tolerance.item));
+        Encode({"4.7", "K", 4, tolerance.item});
+        EXPECT_TRUE(platform.errorBoxes.isEmpty());
+        EXPECT_EQ(SlotIds(), (std::array<int, 5>{104, 107, 112, 102, tolerance.band}));
+    }
+}
+
 TEST_F(EncoderPageTest, EncodingClosesUpThePicture) {
     const QPoint laidOut = ui->Image14->pos();
     ui->Image14->move(laidOut + QPoint(9, 0));

@@ -197,10 +197,10 @@ TEST(CalculatorPageTest, EachToleranceItemPaintsItsBandInSlotFive) {
     }
 }
 
-TEST(CalculatorPageTest, PointLocaleReadsThePointAndRefusesTheCommaItems) {
+TEST(CalculatorPageTest, PointLocaleReadsThePointAndRefusesATypedComma) {
     Page page('.');
     ASSERT_TRUE(page.activated);
-    page.Compute({"12", "#1", "20"});  // the item "2,0"
+    page.Compute({"12", "2,0", "20"});
     EXPECT_EQ(page.platform.errorBoxes, QStringList{"Eingabe für LED-Spannungabfall checken !"});
     EXPECT_EQ(QApplication::focusWidget(), page.ui->CB2);
     EXPECT_EQ(page.ui->Label2->text(), "0 Ohm");
@@ -213,6 +213,47 @@ TEST(CalculatorPageTest, PointLocaleReadsThePointAndRefusesTheCommaItems) {
     EXPECT_EQ(page.ui->Label17->text(), "17.9 mA");
     EXPECT_EQ(page.ui->Label19->text(), "(509.1 Ohm..616.0 Ohm)");
     EXPECT_EQ(page.Slots(), (std::array<int, 5>{105, 106, kPlain, 101, 111}));
+}
+
+QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+}
+
+TEST(CalculatorPageTest, PointLocaleOffersItsSeparatorAndEveryPresetComputes) {
+    Page page('.');
+    ASSERT_TRUE(page.activated);
+    EXPECT_EQ(Items(page.ui->CB2), (QStringList{"1.6", "2.0", "2.2", "2.4", "3.2", "3.4", "3.6"}));
+    EXPECT_EQ(Items(page.ui->CB4), (QStringList{"0.1", "0.25", "0.5", "1", "2", "5", "10", "20"}));
+    EXPECT_EQ(Items(page.ui->CB1), (QStringList{"5", "7", "9", "12", "24"}));
+
+    // Each item of each list, the other lists at their first item; CB3's empty ninth item
+    // holds no number.
+    struct List {
+        QComboBox* box;
+        int count;
+    };
+    const List lists[] = {
+        {page.ui->CB1, 5}, {page.ui->CB2, 7}, {page.ui->CB3, 8}, {page.ui->CB4, 8}};
+    for (const List& list : lists) {
+        for (int index = 0; index < list.count; ++index) {
+            Inputs in{"#0", "#0", "#0", 0};
+            const std::string pick = "#" + std::to_string(index);
+            if (list.box == page.ui->CB1) in.supply = pick.c_str();
+            if (list.box == page.ui->CB2) in.ledVoltage = pick.c_str();
+            if (list.box == page.ui->CB3) in.current = pick.c_str();
+            if (list.box == page.ui->CB4) in.toleranceIndex = index;
+            SCOPED_TRACE(list.box->objectName().toStdString() + " " +
+                         list.box->itemText(index).toStdString());
+            page.ui->Label2->setText("0 Ohm");
+            page.Compute(in);
+            EXPECT_TRUE(page.platform.errorBoxes.isEmpty())
+                << page.platform.errorBoxes.join("; ").toStdString();
+            EXPECT_NE(page.ui->Label2->text(), "0 Ohm");
+            page.platform.errorBoxes.clear();
+        }
+    }
 }
 
 struct ErrorCase {
@@ -232,7 +273,7 @@ const ErrorCase kErrors[] = {
     {"supply not a number", ',', {"12 V", "2", "20"}, "Eingabe für Eingangsspannung checken !", "CB1"},
     {"LED voltage not a number", ',', {"12", "2,0,0", "20"},
      "Eingabe für LED-Spannungabfall checken !", "CB2"},
-    {"item 2,0 in a point locale", '.', {"12", "#1", "20"},
+    {"comma typed in a point locale", '.', {"12", "2,0", "20"},
      "Eingabe für LED-Spannungabfall checken !", "CB2"},
     {"empty ninth current item", ',', {"12", "2", "#8"}, "Eingabe für LED-Strom checken !", "CB3"},
     {"equal voltages", ',', {"3", "3", "20"}, "Spannungswerte passen nicht zusammen !", nullptr},
