@@ -554,7 +554,13 @@ std::vector<BitmapJob> Jobs(int scale) {
 
 // Name of the bitmap file of id at scale, as the resources carry it.
 std::string FileName(RingBitmapId id, int scale) {
-    return std::to_string(id) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + ".bmp";
+    std::string name = std::to_string(id);
+    if (scale != 1) {
+        name += '@';
+        name += std::to_string(scale);
+        name += 'x';
+    }
+    return name + ".bmp";
 }
 
 }  // namespace
