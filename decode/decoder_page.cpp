@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "decode/colour_code_decoder.h"
-#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/message_table.h"
 
@@ -56,18 +55,18 @@ void TForm1::Button2Click() {
     const DecodedColourCode& decoded = std::get<DecodedColourCode>(outcome);
 
     const ResistorPicture picture = DecoderPicture();
-    SetLabelText(ui->Label28, QString::fromStdString(decoded.firstRingLine));
+    ui->Label28->setText(QString::fromStdString(decoded.firstRingLine));
     LoadRingBitmap(picture.rings[0], decoded.ringBitmaps[0]);
-    SetLabelText(ui->Label29, QString::fromStdString(decoded.secondRingLine));
+    ui->Label29->setText(QString::fromStdString(decoded.secondRingLine));
     LoadRingBitmap(picture.rings[1], decoded.ringBitmaps[1]);
     // With 4 rings the third slot is painted plain and Label30 keeps its last text.
     if (decoded.thirdRingLine) {
-        SetLabelText(ui->Label30, QString::fromStdString(*decoded.thirdRingLine));
+        ui->Label30->setText(QString::fromStdString(*decoded.thirdRingLine));
     }
     LoadRingBitmap(picture.rings[2], decoded.ringBitmaps[2]);
-    SetLabelText(ui->Label31, QString::fromStdString(decoded.multiplierLine));
+    ui->Label31->setText(QString::fromStdString(decoded.multiplierLine));
     LoadRingBitmap(picture.rings[3], decoded.ringBitmaps[3]);
-    SetLabelText(ui->Label33, QString::fromStdString(decoded.resultText));
+    ui->Label33->setText(QString::fromStdString(decoded.resultText));
     LoadRingBitmap(picture.rings[4], decoded.ringBitmaps[4]);
     LayoutResistorPictures();
 }

@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "encode/colour_code_encoder.h"
-#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/message_table.h"
 
@@ -62,7 +61,7 @@ void TForm1::Button3Click() {
     const auto& encoded = std::get<EncodedColourCode>(outcome);
     const ResistorPicture picture = EncoderPicture();
     const auto show = [this](QLabel* label, QLabel* slot, const RingLine& line) {
-        SetLabelText(label, QString::fromStdString(line.text));
+        label->setText(QString::fromStdString(line.text));
         LoadRingBitmap(slot, line.bitmap);
     };
     show(ui->Label39, picture.rings[3], encoded.multiplier);

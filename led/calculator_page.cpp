@@ -54,21 +54,21 @@ QColor PowerClassColour(PowerLoadClass powerClass) {
 // Writes the texts and colours of a computation into the result labels.
 void ShowLedResult(Ui::TForm1& ui, const LedCalculatorResult& result) {
     if (const auto& stage1 = result.stage1) {
-        SetLabelText(ui.Label2, QString::fromStdString(stage1->resistanceText));
-        SetLabelText(ui.Label4, QString::fromStdString(stage1->powerText));
+        ui.Label2->setText(QString::fromStdString(stage1->resistanceText));
+        ui.Label4->setText(QString::fromStdString(stage1->powerText));
         SetFontColour(ui.Label4, PowerClassColour(stage1->powerClass));
     }
     if (const auto& stage2 = result.stage2) {
-        SetLabelText(ui.Label16, QString::fromStdString(stage2->recommendedResistanceText));
-        SetLabelText(ui.Label17, QString::fromStdString(stage2->currentText));
-        SetLabelText(ui.Label18, QString::fromStdString(stage2->powerText));
+        ui.Label16->setText(QString::fromStdString(stage2->recommendedResistanceText));
+        ui.Label17->setText(QString::fromStdString(stage2->currentText));
+        ui.Label18->setText(QString::fromStdString(stage2->powerText));
         SetFontColour(ui.Label18, PowerClassColour(stage2->powerClass));
     }
     // Ranges are only computed with CheckBox1 ticked; whether they show is CheckBox1Click's.
     if (const auto& stage3 = result.stage3) {
-        SetLabelText(ui.Label19, QString::fromStdString(stage3->resistanceRange));
-        SetLabelText(ui.Label20, QString::fromStdString(stage3->currentRange));
-        SetLabelText(ui.Label21, QString::fromStdString(stage3->powerRange));
+        ui.Label19->setText(QString::fromStdString(stage3->resistanceRange));
+        ui.Label20->setText(QString::fromStdString(stage3->currentRange));
+        ui.Label21->setText(QString::fromStdString(stage3->powerRange));
         SetFontColour(ui.Label21, PowerClassColour(stage3->powerClass));
     }
 }

@@ -7,13 +7,6 @@
 
 namespace ohmrix {
 
-void SetLabelText(QLabel* label, const QString& text) {
-    label->setText(text);
-    if (label->minimumWidth() != label->maximumWidth()) {
-        label->adjustSize();
-    }
-}
-
 void SetFontColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, colour);

@@ -13,10 +13,6 @@ namespace ohmrix {
 inline const QColor kClBlue(0, 0, 255);
 inline const QColor kClRed(255, 0, 0);
 
-// Sets a label's text; a label that sizes itself to its text (every label but the fixed-width
-// Label33, whose minimum and maximum widths are equal) takes the new text's size at once.
-void SetLabelText(QLabel* label, const QString& text);
-
 // Sets the colour of a label's text (kept greyed while the label is disabled).
 void SetFontColour(QLabel* label, const QColor& colour);
 

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "core/arithmetic_error.h"
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/text_sized_labels.h"
 #include "ui/window_placement.h"
 
 namespace ohmrix {
@@ -49,13 +51,15 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     ShowDecimalSeparatorInLists();
     ApplyDesignFonts();
     setWindowTitle(QStringLiteral("Ohmrix @ ") + QString::fromUtf8(kDomain));
-    SetLabelText(ui->Label22, QString::fromUtf8(kCreditLinkText));
-    SetLabelText(ui->Label32, QString::fromUtf8(kCreditText));
-    SetLabelText(ui->Label41, QString::fromUtf8(kCreditText));
+    ui->Label22->setText(QString::fromUtf8(kCreditLinkText));
+    ui->Label32->setText(QString::fromUtf8(kCreditText));
+    ui->Label41->setText(QString::fromUtf8(kCreditText));
+    SizeLabels();
     move(WindowPosition(size()));
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
     WireEvents();
     SetUpTextFields();
+    SetUpResultLabels();
     RunGuarded([this] { FormCreate(); });
 }
 
@@ -70,6 +74,37 @@ void TForm1::ApplyDesignFonts() {
     const QFont creditFont = DesignCreditFont();
     for (QLabel* credit : {ui->Label22, ui->Label32, ui->Label41}) {
         credit->setFont(creditFont);
+    }
+}
+
+void TForm1::SizeLabels() {
+    // Every label takes the size of its text, but the images of the pictures, which take the
+    // size of their bitmap, and Label33, whose width is fixed.
+    QList<const QLabel*> images;
+    for (const ResistorPicture& picture :
+         {CalculatorPicture(), DecoderPicture(), EncoderPicture()}) {
+        images << picture.leftEnd << picture.rightEnd;
+        for (const QLabel* ring : picture.rings) {
+            images << ring;
+        }
+    }
+    SizeLabelsToTheirText(this, images);
+}
+
+QList<QLabel*> TForm1::ResultLabels() const {
+    return {ui->Label2,  ui->Label4,  ui->Label16, ui->Label17, ui->Label18, ui->Label19,
+            ui->Label20, ui->Label21, ui->Label28, ui->Label29, ui->Label30, ui->Label31,
+            ui->Label33, ui->Label36, ui->Label37, ui->Label38, ui->Label39, ui->Label40};
+}
+
+void TForm1::SetUpResultLabels() {
+    // A result can be selected with the mouse and copied (Ctrl+C, context menu) into a parts
+    // list. Only while the label is enabled: a disabled label takes no mouse input anyway, and
+    // without the flag it keeps the etched look of disabled text.
+    for (QLabel* label : ResultLabels()) {
+        label->setTextInteractionFlags(label->isEnabled() ? Qt::TextSelectableByMouse
+                                                          : Qt::NoTextInteraction);
+        label->installEventFilter(this);
     }
 }
 
@@ -179,6 +214,12 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        if (auto* label = qobject_cast<QLabel*>(watched); label && ResultLabels().contains(label)) {
+            label->setTextInteractionFlags(label->isEnabled() ? Qt::TextSelectableByMouse
+                                                              : Qt::NoTextInteraction);
+        }
+    }
     if (event->type() == QEvent::FocusIn &&
         (watched == ui->CB1 || watched == ui->CB2 || watched == ui->CB3)) {
         // Reached with Tab or Backtab, a field's whole text is selected, so that typing

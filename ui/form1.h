@@ -7,6 +7,7 @@
 // Everything runs on the GUI thread, one handler at a time.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -83,8 +84,9 @@ class TForm1 : public QWidget {
   protected:
     // Enter on a page clicks the compute button of the page that is shown.
     void keyPressEvent(QKeyEvent* event) override;
-    // Routes the mouse entering, leaving and clicking Label22 to its handlers, and selects
-    // the text of an editable list reached with Tab or Backtab.
+    // Routes the mouse entering, leaving and clicking Label22 to its handlers, selects the
+    // text of an editable list reached with Tab or Backtab, and keeps a result label
+    // selectable while it is enabled.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Platform& platform;
@@ -92,6 +94,12 @@ class TForm1 : public QWidget {
   private:
     void ApplyDesignFonts();
     void WireEvents();
+    // Lets every label but the picture images and the fixed-width Label33 take the size of
+    // its text.
+    void SizeLabels();
+    // The labels that show results on the three pages; they can be selected and copied.
+    QList<QLabel*> ResultLabels() const;
+    void SetUpResultLabels();
     // Writes the number items of the lists with the desktop's decimal separator.
     void ShowDecimalSeparatorInLists();
     // Keyboard behaviour of the editable lists and the focus at start.

@@ -21,7 +21,6 @@
 #include "build_settings.h"
 #include "qt_printers.h"
 #include "recording_platform.h"
-#include "ui/controls.h"
 #include "ui/form1.h"
 
 namespace ohmrix {
@@ -246,18 +245,39 @@ TEST_F(Form1Test, LabelsTakeTheSizeOfTheirTextExceptTheFixedValueLine) {
             EXPECT_EQ(label->size(), label->sizeHint());
         }
     }
-    // The helper of the page handlers resizes every label but the fixed-width one.
-    SetLabelText(form.ui->Label33, QStringLiteral("Widerstandswert = 4,7 KOhm, 5%"));
-    EXPECT_EQ(form.ui->Label33->geometry().topLeft(), QPoint(5, 90));
-    EXPECT_EQ(form.ui->Label33->width(), 171);
-    SetLabelText(form.ui->Label28, QStringLiteral("Ring 1= 4"));
-    EXPECT_EQ(form.ui->Label28->pos(), QPoint(10, 20));
-    EXPECT_EQ(form.ui->Label28->size(), form.ui->Label28->sizeHint());
-    // A handler's new text brings its size along, also written through the form pointer.
+    // A new text brings its size along, whatever pointer writes it; the fixed-width line keeps
+    // its width and place.
+    form.ui->Label33->setText(QStringLiteral("Widerstandswert = 4,7 KOhm, 5%"));
+    EXPECT_EQ(form.ui->Label33->geometry(), QRect(5, 90, 171, 13));
+    QLabel* const plain = form.ui->Label28;
+    plain->setText(QStringLiteral("Ring 1= 4 und noch viel mehr"));
+    EXPECT_EQ(plain->pos(), QPoint(10, 20));
+    EXPECT_EQ(plain->size(), plain->sizeHint());
+    EXPECT_GT(plain->width(), 100);
     const int before = form.ui->Label2->width();
-    form.ui->Label2->setText(QStringLiteral("1,2 MOhm und noch viel mehr"));
+    static_cast<QObject*>(form.ui->Label2)->setProperty("text", "1,2 MOhm und noch viel mehr");
     EXPECT_GT(form.ui->Label2->width(), before);
     EXPECT_EQ(form.ui->Label2->size(), form.ui->Label2->sizeHint());
+}
+
+TEST_F(Form1Test, ALabelHiddenWhileItsTextChangedHasTheTextsSizeWhenShown) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QLabel* const range = form.ui->Label19;
+    ASSERT_TRUE(range->isHidden());
+    range->setText(QStringLiteral("(509,1 Ohm..616,0 Ohm)"));
+    range->show();
+    EXPECT_EQ(range->pos(), QPoint(155, 97));
+    EXPECT_EQ(range->size(), range->sizeHint());
+    // A new font, as the credit link's underline, changes the size too.
+    QFont big = form.ui->Label22->font();
+    big.setPixelSize(20);
+    form.ui->Label22->setFont(big);
+    EXPECT_EQ(form.ui->Label22->size(), form.ui->Label22->sizeHint());
+    EXPECT_EQ(form.ui->Label22->pos(), QPoint(182, 400));
+    // No other control moves or resizes.
+    EXPECT_EQ(form.ui->GroupBox1->geometry(), QRect(301, 10, 335, 246));
+    EXPECT_EQ(form.ui->Label17->pos(), QPoint(155, 117));
 }
 
 TEST_F(Form1Test, WindowHasItsCaptionPlaceSizeFontsAndFirstPage) {

@@ -16,17 +16,8 @@
 namespace ohmrix {
 namespace {
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public ShownRecordingFormTest {
   protected:
-    RecordingPlatform platform;
-    RecordingForm form{platform};
-
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
     // Focuses target on page, types text and presses key.
     void TypeAndPress(QWidget* page, QWidget* target, const QString& text, Qt::Key key,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -2,8 +2,13 @@
 // A window whose handlers record that they ran, so that tests see where each event goes.
 #pragma once
 
-#include <QStringList>
+#include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+#include "recording_platform.h"
 #include "ui/form1.h"
 
 namespace ohmrix {
@@ -26,6 +31,19 @@ class RecordingForm : public TForm1 {
     void Label22MouseLeave() override { calls << "Label22MouseLeave"; }
 
     QStringList calls;  // handlers in the order they ran
+};
+
+// A recording window shown and active, so that keys and clicks reach its controls.
+class ShownRecordingFormTest : public ::testing::Test {
+  protected:
+    RecordingPlatform platform;
+    RecordingForm form{platform};
+
+    void SetUp() override {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
 };
 
 }  // namespace ohmrix
