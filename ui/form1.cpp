@@ -71,6 +71,16 @@ void TForm1::ApplyDesignFonts() {
     // Label2 has a font of its own, equal to the window's.
     ui->Label2->setFont(windowFont);
 
+    // The faces that stand in for the design's font set two captions a few pixels wider than
+    // designed: "Spannungsabfall der LED" would touch CB2, "Strom mit diesem Widerstand:"
+    // nearly runs into its value. A quarter pixel less between letters keeps them in their
+    // room without moving a control; the other captions keep the plain font.
+    QFont tighter = windowFont;
+    tighter.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
+    for (QLabel* caption : {ui->Label6, ui->Label14}) {
+        caption->setFont(tighter);
+    }
+
     const QFont creditFont = DesignCreditFont();
     for (QLabel* credit : {ui->Label22, ui->Label32, ui->Label41}) {
         credit->setFont(creditFont);

@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <string>
@@ -311,6 +314,52 @@ TEST_F(Form1Test, PageControlFollowsTheWindowAndNothingElseMoves) {
     EXPECT_EQ(form.ui->PageControl1->geometry(), QRect(0, 0, 900, 700));
     EXPECT_EQ(form.ui->GroupBox2->geometry(), QRect(20, 10, 271, 246));
     EXPECT_EQ(form.ui->Label22->pos(), QPoint(182, 400));
+}
+
+// Where the text of a caption lies in its parent. A label is exactly as wide as its text; the
+// text of a check box or radio button starts after its indicator.
+QRect CaptionTextRect(QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->geometry();
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents = qobject_cast<QRadioButton*>(button) != nullptr
+                                            ? QStyle::SE_RadioButtonContents
+                                            : QStyle::SE_CheckBoxContents;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    const QFontMetrics metrics = button->fontMetrics();
+    const QRect text(room.left(), room.center().y() - metrics.height() / 2,
+                     metrics.horizontalAdvance(button->text()), metrics.height());
+    return text.translated(button->pos());
+}
+
+TEST_F(Form1Test, EveryCaptionKeepsTwoPixelsFromTheControlsBesideIt) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (QWidget* page : {form.ui->TabSheet1, form.ui->TabSheet2, form.ui->TabSheet3}) {
+        form.ui->PageControl1->setCurrentWidget(page);
+        QApplication::processEvents();
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            auto* label = qobject_cast<QLabel*>(control);
+            const bool caption = (label != nullptr && !label->text().isEmpty()) ||
+                                 qobject_cast<QCheckBox*>(control) != nullptr ||
+                                 qobject_cast<QRadioButton*>(control) != nullptr;
+            if (!caption) continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            const QRect text = CaptionTextRect(control);
+            if (label == nullptr) {
+                EXPECT_LE(text.right(), control->geometry().right()) << "the text is cut off";
+            }
+            const QRect withMargin = text.adjusted(-2, 0, 2, 0);
+            for (QObject* child : control->parentWidget()->children()) {
+                auto* neighbour = qobject_cast<QWidget*>(child);
+                if (neighbour == nullptr || neighbour == control) continue;
+                EXPECT_FALSE(withMargin.intersects(neighbour->geometry()))
+                    << "too close to " << neighbour->objectName().toStdString();
+            }
+        }
+    }
 }
 
 // The controls that Tab visits in turn on the shown page, starting from first.
