@@ -17,6 +17,7 @@
 
 #include "build_settings.h"
 #include "core/arithmetic_error.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/text_sized_labels.h"
@@ -47,6 +48,7 @@ QPoint WindowPosition(QSize size) {
 TForm1::TForm1(Platform& platform, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform(platform) {
     RegisterDesignFontSubstitutes();
+    InstallResultLabelAccessibility();
     ui->setupUi(this);
     ShowDecimalSeparatorInLists();
     ApplyDesignFonts();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QPixmap>
+#include <QStringList>
 #include <array>
 #include <map>
 #include <utility>
@@ -96,6 +97,23 @@ class PictureScreenWatcher : public QObject {
     TForm1& form;
 };
 
+// What a screen reader hears of a picture: the colours of its rings in reading order
+// ("Ringe: Grün, Blau, Braun, Gold"). A slot that shows the plain body carries no ring and adds
+// nothing.
+QString RingsDescription(const ResistorPicture& picture) {
+    QStringList colours;
+    for (const QLabel* slot : picture.rings) {
+        const auto colour = BandColourFromIndex(slot->property("ringBitmapId").toInt() -
+                                                RingBitmapIdOf(BandColour::Schwarz));
+        if (colour && *colour != BandColour::Keiner) {
+            const std::string_view name = BandName(*colour);
+            colours << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        }
+    }
+    return QStringLiteral("Ringe: ") +
+           (colours.isEmpty() ? QStringLiteral("keine") : colours.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 void TForm1::LoadRingBitmap(QLabel* image, RingBitmapId id) {
@@ -118,6 +136,8 @@ void TForm1::LayoutResistorPictures() {
         for (std::size_t i = 1; i < row.size(); ++i) {
             row[i]->move(row[i - 1]->x() + row[i - 1]->width(), row[i]->y());
         }
+        // The left end stands for the whole picture; every result ends with this layout.
+        picture.leftEnd->setAccessibleDescription(RingsDescription(picture));
     }
 }
 

@@ -73,4 +73,12 @@ inline void Choose(QComboBox* list, const char* item) {
     list->setCurrentIndex(index);
 }
 
+// Fills the calculator page's three input boxes with texts, as typed (volts, volts, mA).
+inline void SetLedInputs(Ui::TForm1& ui, const char* supply, const char* ledVoltage,
+                         const char* current) {
+    ui.CB1->setEditText(QString::fromUtf8(supply));
+    ui.CB2->setEditText(QString::fromUtf8(ledVoltage));
+    ui.CB3->setEditText(QString::fromUtf8(current));
+}
+
 }  // namespace ohmrix
