@@ -38,13 +38,14 @@ constexpr RefusalMessage kRefusalMessages[] = {
     {{AllValues, NoResult}, "Berechnung mit diesen Werten ergibt keinen Sinn !", nullptr},
 };
 
-// Font colour that shows a power's load against the quarter-watt rating.
+// Font colour that shows a power's load against the quarter-watt rating; a dark palette gets
+// lighter shades of the blue and the red.
 QColor PowerClassColour(PowerLoadClass powerClass) {
     switch (powerClass) {
         case PowerLoadClass::Marginal:
-            return kClBlue;
+            return ReadableTextColour(kClBlue);
         case PowerLoadClass::Overloaded:
-            return kClRed;
+            return ReadableTextColour(kClRed);
         case PowerLoadClass::Normal:
             break;
     }

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace ohmrix {
 
@@ -16,6 +19,79 @@ void SetFontColour(QLabel* label, const QColor& colour) {
 
 QColor WindowTextColour() {
     return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+namespace {
+
+// An sRGB channel 0 to 255 as linear light 0 to 1.
+double LinearChannel(int channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+// The least lightened tint of colour, in steps of 1/255 towards white, that reaches
+// kMinimumTextContrast against background; white where none does.
+QColor LightenedToContrast(const QColor& colour, const QColor& background) {
+    for (int step = 0; step <= 255; ++step) {
+        const auto mix = [step](int channel) {
+            return channel + static_cast<int>(std::lround((255 - channel) * step / 255.0));
+        };
+        const QColor tint(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+        if (ContrastRatio(tint, background) >= kMinimumTextContrast) {
+            return tint;
+        }
+    }
+    return QColor(255, 255, 255);
+}
+
+}  // namespace
+
+double RelativeLuminance(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) +
+           0.0722 * LinearChannel(rgb.blue());
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+bool IsDarkPalette(const QPalette& palette) {
+    return RelativeLuminance(palette.color(QPalette::Active, QPalette::WindowText)) >
+           RelativeLuminance(palette.color(QPalette::Active, QPalette::Window));
+}
+
+QColor ReadableTextColour(const QColor& designed, const QPalette& palette) {
+    if (!IsDarkPalette(palette)) {
+        return designed;
+    }
+    return LightenedToContrast(designed, palette.color(QPalette::Active, QPalette::Window));
+}
+
+QColor ReadableTextColour(const QColor& designed) {
+    return ReadableTextColour(designed, QGuiApplication::palette());
+}
+
+QPalette ReadableDisabledTextColours(const QPalette& palette) {
+    QPalette changes;
+    if (!IsDarkPalette(palette)) {
+        return changes;
+    }
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> textOnBackground[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+    };
+    for (const auto& [text, background] : textOnBackground) {
+        const QColor colour = palette.color(QPalette::Disabled, text);
+        const QColor behind = palette.color(QPalette::Disabled, background);
+        if (ContrastRatio(colour, behind) < kMinimumTextContrast) {
+            changes.setColor(QPalette::Disabled, text, LightenedToContrast(colour, behind));
+        }
+    }
+    return changes;
 }
 
 void SetFontUnderline(QLabel* label, bool underline) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QPalette;
 
 namespace ohmrix {
 
@@ -18,6 +19,33 @@ void SetFontColour(QLabel* label, const QColor& colour);
 
 // The desktop's window-text colour, the normal colour of every label.
 QColor WindowTextColour();
+
+// Relative luminance of a colour after WCAG 2: 0 for black to 1 for white.
+double RelativeLuminance(const QColor& colour);
+
+// Contrast ratio of two colours after WCAG 2: 1 for equal colours to 21 for black on white.
+double ContrastRatio(const QColor& first, const QColor& second);
+
+// Whether a palette is a dark colour scheme: its window text is lighter than its window.
+bool IsDarkPalette(const QPalette& palette);
+
+// The least contrast of text against its background on a dark palette: WCAG AA for text of
+// normal size, which every text of the window is.
+inline constexpr double kMinimumTextContrast = 4.5;
+
+// A designed text colour as shown on palette. A light palette shows it as designed; a dark one
+// the least lightened tint of it (mixed with white) that reaches kMinimumTextContrast against
+// the window, so pure blue stays a blue and pure red a red.
+QColor ReadableTextColour(const QColor& designed, const QPalette& palette);
+
+// The same on the application's palette.
+QColor ReadableTextColour(const QColor& designed);
+
+// The disabled text colours that palette must change to keep greyed texts legible: on a dark
+// palette each disabled text colour below kMinimumTextContrast against its background is
+// lightened to reach it. The result sets only those colours (none on a light palette), to be
+// laid over palette with QWidget::setPalette.
+QPalette ReadableDisabledTextColours(const QPalette& palette);
 
 // Switches a label's font between underlined and plain, leaving face and size as they are.
 void SetFontUnderline(QLabel* label, bool underline);

@@ -2,6 +2,7 @@
 #include "ui/form1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -52,6 +53,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     ui->setupUi(this);
     ShowDecimalSeparatorInLists();
     ApplyDesignFonts();
+    KeepDisabledTextsReadable();
     setWindowTitle(QStringLiteral("Ohmrix @ ") + QString::fromUtf8(kDomain));
     ui->Label22->setText(QString::fromUtf8(kCreditLinkText));
     ui->Label32->setText(QString::fromUtf8(kCreditText));
@@ -146,6 +148,14 @@ void TForm1::SetUpTextFields() {
     ui->CB1->setFocus(Qt::OtherFocusReason);
 }
 
+void TForm1::KeepDisabledTextsReadable() {
+    const QPalette changes = ReadableDisabledTextColours(QApplication::palette(this));
+    // An empty palette also takes back the changes made for an earlier, dark palette.
+    if (changes.resolveMask() != 0 || testAttribute(Qt::WA_SetPalette)) {
+        setPalette(changes);
+    }
+}
+
 void TForm1::WireEvents() {
     using Handler = void (TForm1::*)();
     const auto onClick = [this](QAbstractButton* button, Handler handler) {
@@ -201,6 +211,14 @@ void TForm1::RunGuarded(const std::function<void()>& handler) {
     } catch (...) {
         // Nothing is left to report to; the window stays usable.
     }
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        KeepDisabledTextsReadable();
+    }
+    return handled;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -82,6 +82,9 @@ class TForm1 : public QWidget {
     void RunGuarded(const std::function<void()>& handler);
 
   protected:
+    // A new application palette (a switch of the desktop's colour scheme) is checked for
+    // legible disabled texts again.
+    bool event(QEvent* event) override;
     // Enter on a page clicks the compute button of the page that is shown.
     void keyPressEvent(QKeyEvent* event) override;
     // Routes the mouse entering, leaving and clicking Label22 to its handlers, selects the
@@ -104,6 +107,9 @@ class TForm1 : public QWidget {
     void ShowDecimalSeparatorInLists();
     // Keyboard behaviour of the editable lists and the focus at start.
     void SetUpTextFields();
+    // Lays the disabled text colours that a dark application palette needs over it; a light
+    // palette is left alone.
+    void KeepDisabledTextsReadable();
 };
 
 }  // namespace ohmrix
