@@ -84,6 +84,12 @@ TEST_F(AccessibilityTest, EveryControlThatTakesTheFocusHasANameOfItsOwnOnItsPage
                                << name.toStdString();
         }
     }
+    // Outside the pages only the tab bar takes the focus; it is named after the page shown.
+    for (QWidget* control : FocusableControls(&form)) {
+        if (!ui->PageControl1->currentWidget()->isAncestorOf(control)) {
+            EXPECT_FALSE(NameOf(control).trimmed().isEmpty()) << control->metaObject()->className();
+        }
+    }
 }
 
 struct NamedInput {
