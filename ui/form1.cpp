@@ -114,10 +114,12 @@ QList<QLabel*> TForm1::ResultLabels() const {
 void TForm1::SetUpResultLabels() {
     // A result can be selected with the mouse and copied (Ctrl+C, context menu) into a parts
     // list. Only while the label is enabled: a disabled label takes no mouse input anyway, and
-    // without the flag it keeps the etched look of disabled text.
+    // without the flag it keeps the etched look of disabled text. Selecting needs a text
+    // control of Qt's for each label, half a megabyte for all of them, so a label gets its
+    // control when the mouse first presses on it (see eventFilter), not at start; until then it
+    // only takes the focus on a click, as a selectable label does.
     for (QLabel* label : ResultLabels()) {
-        label->setTextInteractionFlags(label->isEnabled() ? Qt::TextSelectableByMouse
-                                                          : Qt::NoTextInteraction);
+        label->setFocusPolicy(label->isEnabled() ? Qt::ClickFocus : Qt::NoFocus);
         label->installEventFilter(this);
     }
 }
@@ -244,10 +246,16 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::EnabledChange) {
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::MouseButtonPress) {
         if (auto* label = qobject_cast<QLabel*>(watched); label && ResultLabels().contains(label)) {
-            label->setTextInteractionFlags(label->isEnabled() ? Qt::TextSelectableByMouse
-                                                              : Qt::NoTextInteraction);
+            if (!label->isEnabled()) {
+                label->setTextInteractionFlags(Qt::NoTextInteraction);
+            } else if (event->type() == QEvent::MouseButtonPress) {
+                // The press goes on to the label, whose new control starts the selection.
+                label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            } else {
+                label->setFocusPolicy(Qt::ClickFocus);
+            }
         }
     }
     if (event->type() == QEvent::FocusIn &&

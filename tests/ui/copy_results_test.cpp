@@ -78,15 +78,29 @@ TEST_F(CopyResultsTest, TheThirdRingLinesAreSelectableExactlyWhileEnabled) {
     for (QLabel* label : {form.ui->Label30, form.ui->Label38}) {
         SCOPED_TRACE(label->objectName().toStdString());
         ASSERT_FALSE(label->isEnabled());
-        EXPECT_EQ(label->textInteractionFlags(), Qt::NoTextInteraction);
+        label->setText(QStringLiteral("Ring 3= 5"));
+        ShowPageOf(label);
+        DragAcross(label);
+        EXPECT_FALSE(label->hasSelectedText());
         label->setEnabled(true);
-        EXPECT_EQ(label->textInteractionFlags(), Qt::TextSelectableByMouse);
+        DragAcross(label);
+        EXPECT_EQ(label->selectedText(), label->text());
         label->setEnabled(false);
         EXPECT_EQ(label->textInteractionFlags(), Qt::NoTextInteraction);
+        EXPECT_FALSE(label->hasSelectedText());
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+        label->setEnabled(true);
+        EXPECT_EQ(label->focusPolicy(), Qt::ClickFocus);
     }
     // The range lines are enabled, only hidden without the tolerance.
+    form.ui->CheckBox1->setChecked(true);
     for (QLabel* label : {form.ui->Label19, form.ui->Label20, form.ui->Label21}) {
-        EXPECT_EQ(label->textInteractionFlags(), Qt::TextSelectableByMouse);
+        SCOPED_TRACE(label->objectName().toStdString());
+        label->setVisible(true);
+        label->setText(QStringLiteral("(470,0 Ohm..560,0 Ohm)"));
+        ShowPageOf(label);
+        DragAcross(label);
+        EXPECT_EQ(label->selectedText(), label->text());
     }
 }
 
@@ -102,11 +116,12 @@ TEST_F(CopyResultsTest, ASelectableResultLooksExactlyAsAPlainLabel) {
          {form.ui->Label2, form.ui->Label4, form.ui->Label33, form.ui->Label30, form.ui->Label38}) {
         SCOPED_TRACE(label->objectName().toStdString());
         ShowPageOf(label);
-        const Qt::TextInteractionFlags flags = label->textInteractionFlags();
-        const QImage shown = label->grab().toImage();
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        // A click makes an enabled label selectable (and gives it the focus) without selecting.
         const QImage plain = label->grab().toImage();
-        label->setTextInteractionFlags(flags);
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_EQ(label->textInteractionFlags(),
+                  label->isEnabled() ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+        const QImage shown = label->grab().toImage();
         EXPECT_EQ(shown, plain);
     }
 }
