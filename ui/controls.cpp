@@ -59,8 +59,11 @@ double ContrastRatio(const QColor& first, const QColor& second) {
 }
 
 bool IsDarkPalette(const QPalette& palette) {
-    return RelativeLuminance(palette.color(QPalette::Active, QPalette::WindowText)) >
-           RelativeLuminance(palette.color(QPalette::Active, QPalette::Window));
+    // Lightness tells light from dark as well as luminance does, without the power function:
+    // a light palette, which keeps the designed colours, then costs no contrast arithmetic and
+    // not the maths library's pages at start.
+    return palette.color(QPalette::Active, QPalette::WindowText).lightness() >
+           palette.color(QPalette::Active, QPalette::Window).lightness();
 }
 
 QColor ReadableTextColour(const QColor& designed, const QPalette& palette) {
