@@ -19,7 +19,10 @@ TextSizedLabels::~TextSizedLabels() {
 
 void TextSizedLabels::addItem(QLayoutItem* item) {
     items.append(item);
-    FitLabels();
+    // The labels added before are fitted already.
+    if (QWidget* label = item->widget()) {
+        label->adjustSize();
+    }
 }
 
 QLayoutItem* TextSizedLabels::itemAt(int index) const {
@@ -54,8 +57,11 @@ void TextSizedLabels::FitLabels() {
         return;
     }
     fitting = true;
+    // Qt does not say which label changed; a label's size hint is kept until its text or font
+    // changes, so finding the ones whose size no longer fits costs little.
     for (QLayoutItem* item : items) {
-        if (QWidget* label = item->widget()) {
+        if (QWidget* label = item->widget();
+            label != nullptr && label->size() != label->sizeHint()) {
             label->adjustSize();
         }
     }
