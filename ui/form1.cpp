@@ -114,12 +114,11 @@ QList<QLabel*> TForm1::ResultLabels() const {
 void TForm1::SetUpResultLabels() {
     // A result can be selected with the mouse and copied (Ctrl+C, context menu) into a parts
     // list. Only while the label is enabled: a disabled label takes no mouse input anyway, and
-    // without the flag it keeps the etched look of disabled text. Selecting needs a text
-    // control of Qt's for each label, half a megabyte for all of them, so a label gets its
-    // control when the mouse first presses on it (see eventFilter), not at start; until then it
-    // only takes the focus on a click, as a selectable label does.
+    // without the flag it keeps the etched look of disabled text. A selectable label carries
+    // a text document of Qt's, which costs memory and makes every new text of the label a
+    // document layout, so a label becomes selectable when the mouse first presses on it (see
+    // eventFilter); the labels nobody clicks stay plain.
     for (QLabel* label : ResultLabels()) {
-        label->setFocusPolicy(label->isEnabled() ? Qt::ClickFocus : Qt::NoFocus);
         label->installEventFilter(this);
     }
 }
@@ -250,11 +249,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (auto* label = qobject_cast<QLabel*>(watched); label && ResultLabels().contains(label)) {
             if (!label->isEnabled()) {
                 label->setTextInteractionFlags(Qt::NoTextInteraction);
-            } else if (event->type() == QEvent::MouseButtonPress) {
-                // The press goes on to the label, whose new control starts the selection.
+            } else if (event->type() == QEvent::MouseButtonPress &&
+                       !(label->textInteractionFlags() & Qt::TextSelectableByMouse)) {
+                // The press goes on to the label, whose new text document starts the
+                // selection. The focus, which Ctrl+C needs, was handed out before the label
+                // could take it.
                 label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            } else {
-                label->setFocusPolicy(Qt::ClickFocus);
+                label->setFocus(Qt::MouseFocusReason);
             }
         }
     }

@@ -90,7 +90,8 @@ TEST_F(CopyResultsTest, TheThirdRingLinesAreSelectableExactlyWhileEnabled) {
         EXPECT_FALSE(label->hasSelectedText());
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
         label->setEnabled(true);
-        EXPECT_EQ(label->focusPolicy(), Qt::ClickFocus);
+        DragAcross(label);
+        EXPECT_EQ(label->selectedText(), label->text());
     }
     // The range lines are enabled, only hidden without the tolerance.
     form.ui->CheckBox1->setChecked(true);
