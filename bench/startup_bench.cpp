@@ -21,7 +21,7 @@ extern char** environ;
 
 namespace {
 
-constexpr double kTargetRatio = 1.15;
+constexpr double kTargetRatio = 1.10;
 constexpr int kWarmUpRuns = 2;
 
 struct Sample {
