@@ -27,11 +27,28 @@ OHMRIX_BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-svg-de
                        qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
                        fonts-dejavu-core fonts-liberation)
 
-# ohmrix_build DIR [CMAKE ARGS...]: configures once, then builds incrementally.
-ohmrix_build() {
+# ohmrix_configure DIR [CMAKE ARGS...]: configures DIR once; later calls leave it as it is
+# (a configuration that failed before it wrote its build files is tried again).
+ohmrix_configure() {
     local dir="$1"; shift
-    if [[ ! -f "$dir/CMakeCache.txt" ]]; then
+    if [[ ! -f "$dir/CMakeCache.txt" || ! ( -f "$dir/Makefile" || -f "$dir/build.ninja" ) ]]; then
         cmake -S "$OHMRIX_ROOT" -B "$dir" "$@"
     fi
-    cmake --build "$dir" -j"$(nproc)"
+}
+
+# ohmrix_build DIR [CMAKE ARGS...]: configures once, then builds everything incrementally.
+ohmrix_build() {
+    ohmrix_configure "$@"
+    cmake --build "$1" -j"$(nproc)"
+}
+
+# ohmrix_program DIR TARGET: the path of TARGET's program in the build folder DIR, as the
+# build itself wrote it down (programs/TARGET), so that no script guesses where it lands.
+ohmrix_program() {
+    local file="$1/programs/$2"
+    if [[ ! -f "$file" ]]; then
+        echo "$1 has built no program $2" >&2
+        return 1
+    fi
+    head -n 1 "$file"
 }
