@@ -2,7 +2,6 @@
 #include "ui/application.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QList>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -11,11 +10,14 @@
 #include <utility>
 
 #include "build_settings.h"
+#include "ui/platform.h"
 
 namespace ohmrix {
 
 void RegisterDesignFontSubstitutes() {
     static const bool registered = [] {
+        // A substitute counts only where a face is missing: Windows draws in its own faces,
+        // Linux and Wine in their metric twins, which keep the texts' widths.
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Microsoft Sans Serif"),
                                     QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
@@ -26,10 +28,18 @@ void RegisterDesignFontSubstitutes() {
     (void)registered;
 }
 
+namespace {
+// Smoothed glyphs wherever the desktop offers them. Where Windows draws text unsmoothed (font
+// smoothing off, as under Wine), Qt's one-bit glyph of "!" at these sizes comes out empty, so
+// every caption ending in " !" lost it, and hinted one-bit advances widen the texts.
+constexpr QFont::StyleStrategy kDesignFontStrategy = QFont::PreferAntialias;
+}  // namespace
+
 QFont DesignWindowFont() {
     RegisterDesignFontSubstitutes();
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
+    font.setStyleStrategy(kDesignFontStrategy);
     return font;
 }
 
@@ -37,6 +47,7 @@ QFont DesignCreditFont() {
     RegisterDesignFontSubstitutes();
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(10);
+    font.setStyleStrategy(kDesignFontStrategy);
     return font;
 }
 
@@ -54,8 +65,7 @@ void SetUpApplication(QApplication& application) {
     // the buttons of a message box) do too, whatever the desktop's language. Without Qt's
     // translations installed they stay in English.
     auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_de"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator->load(QStringLiteral("qtbase_de"), DesktopPlatform::QtTranslationsFolder())) {
         QCoreApplication::installTranslator(translator);
     } else {
         delete translator;

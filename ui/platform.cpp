@@ -1,20 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What both desktops share; platform_linux.cpp and platform_windows.cpp hold the rest.
+#include <QLocale>
+
 #include "ui/platform.h"
 
-#include <QAbstractButton>
-#include <QDesktopServices>
-#include <QLocale>
-#include <QMessageBox>
-#include <QUrl>
-
 namespace ohmrix {
-
-void DesktopPlatform::ShowErrorBox(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, owner);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
-}
 
 char DesktopPlatform::DecimalSeparator() const {
     const QString point = QLocale::system().decimalPoint();
@@ -22,11 +12,6 @@ char DesktopPlatform::DecimalSeparator() const {
         return static_cast<char>(point.at(0).unicode());
     }
     return ',';
-}
-
-void DesktopPlatform::OpenWebAddress(QWidget* /*owner*/, const QString& address) {
-    // The desktop has no notion of an owner window for this request.
-    QDesktopServices::openUrl(QUrl(address));
 }
 
 }  // namespace ohmrix

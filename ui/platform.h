@@ -24,7 +24,10 @@ class Platform {
     virtual void OpenWebAddress(QWidget* owner, const QString& address) = 0;
 };
 
-// The real desktop: QMessageBox, QLocale::system() and QDesktopServices.
+// The real desktop. The separator comes from QLocale::system(), which follows LANG, LC_ALL and
+// LC_NUMERIC on Linux and the regional settings on Windows. The rest has one file per desktop,
+// chosen by the build: on Linux Qt's message box and QDesktopServices, on Windows the system's
+// own message box and the shell's "open".
 class DesktopPlatform : public Platform {
   public:
     void ShowErrorBox(QWidget* owner, const QString& text) override;
@@ -32,6 +35,9 @@ class DesktopPlatform : public Platform {
     // the window's German texts; typed input accepts a point in any case.
     char DecimalSeparator() const override;
     void OpenWebAddress(QWidget* owner, const QString& address) override;
+
+    // The folder that holds Qt's own translations (qtbase_de.qm).
+    static QString QtTranslationsFolder();
 };
 
 }  // namespace ohmrix

@@ -1,34 +1,199 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the program's icon from its one SVG source into PNGs of the given sizes, for the
-// desktop's icon theme and for the window, so that every size shows the same picture.
+// Renders the program's icon from its one SVG source, so that every size shows the same
+// picture: PNGs of the given sizes for the desktop's icon theme and for the window, or with
+// --ico one Windows icon file holding the given sizes.
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+QImage Render(QSvgRenderer& renderer, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
+void PutU16(QByteArray& out, unsigned value) {
+    out.append(static_cast<char>(value & 0xff));
+    out.append(static_cast<char>((value >> 8) & 0xff));
+}
+
+void PutU32(QByteArray& out, std::uint32_t value) {
+    PutU16(out, value & 0xffff);
+    PutU16(out, value >> 16);
+}
+
+// The sixteen colours of the classic Windows palette, in its order.
+constexpr std::array<QRgb, 16> kSixteenColours = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0,
+    0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff};
+
+int NearestOfSixteen(QRgb pixel) {
+    int best = 0;
+    long bestDistance = -1;
+    for (int i = 0; i < 16; ++i) {
+        const long dr = qRed(pixel) - qRed(kSixteenColours[i]);
+        const long dg = qGreen(pixel) - qGreen(kSixteenColours[i]);
+        const long db = qBlue(pixel) - qBlue(kSixteenColours[i]);
+        const long distance = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// One icon image as Windows keeps it: a bitmap of twice the height (colour rows, then the
+// transparency mask), both bottom-up with rows padded to four bytes. With sixteen colours the
+// pixels are palette indices of four bits; otherwise 32-bit BGRA.
+QByteArray IconBitmap(const QImage& image, bool sixteenColours) {
+    const int size = image.width();
+    const int bits = sixteenColours ? 4 : 32;
+    const int colourRow = ((size * bits + 31) / 32) * 4;
+    const int maskRow = ((size + 31) / 32) * 4;
+    QByteArray out;
+    PutU32(out, 40);
+    PutU32(out, static_cast<std::uint32_t>(size));
+    PutU32(out, static_cast<std::uint32_t>(2 * size));
+    PutU16(out, 1);
+    PutU16(out, static_cast<unsigned>(bits));
+    PutU32(out, 0);
+    PutU32(out, static_cast<std::uint32_t>((colourRow + maskRow) * size));
+    PutU32(out, 0);
+    PutU32(out, 0);
+    PutU32(out, sixteenColours ? 16 : 0);
+    PutU32(out, 0);
+    if (sixteenColours) {
+        for (QRgb colour : kSixteenColours) {
+            out.append(static_cast<char>(qBlue(colour)));
+            out.append(static_cast<char>(qGreen(colour)));
+            out.append(static_cast<char>(qRed(colour)));
+            out.append('\0');
+        }
+    }
+    const auto transparent = [&](int x, int y) { return qAlpha(image.pixel(x, y)) < 128; };
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray row(colourRow, '\0');
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (sixteenColours) {
+                const int index = transparent(x, y) ? 0 : NearestOfSixteen(pixel);
+                row[x / 2] = static_cast<char>(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
+            } else {
+                row[4 * x] = static_cast<char>(qBlue(pixel));
+                row[4 * x + 1] = static_cast<char>(qGreen(pixel));
+                row[4 * x + 2] = static_cast<char>(qRed(pixel));
+                row[4 * x + 3] = static_cast<char>(qAlpha(pixel));
+            }
+        }
+        out.append(row);
+    }
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray row(maskRow, '\0');
+        for (int x = 0; x < size; ++x) {
+            if (transparent(x, y)) {
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+            }
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+// Writes an .ico of the sizes given as "N" (32-bit colour; 256 is kept as PNG, as Windows
+// expects of that size) or "Nx16" (sixteen colours).
+int WriteIcon(QSvgRenderer& renderer, const QString& path, const std::vector<QByteArray>& specs) {
+    struct Entry {
+        int size;
+        bool sixteenColours;
+        QByteArray data;
+    };
+    std::vector<Entry> entries;
+    for (const QByteArray& spec : specs) {
+        const bool sixteen = spec.endsWith("x16");
+        const int size = (sixteen ? spec.chopped(3) : spec).toInt();
+        if (size <= 0 || size > 256) {
+            std::fprintf(stderr, "no icon size %s\n", spec.constData());
+            return 1;
+        }
+        const QImage image = Render(renderer, size).convertToFormat(QImage::Format_ARGB32);
+        QByteArray data;
+        if (size == 256) {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+        } else {
+            data = IconBitmap(image, sixteen);
+        }
+        entries.push_back({size, sixteen, data});
+    }
+    QByteArray out;
+    PutU16(out, 0);
+    PutU16(out, 1);
+    PutU16(out, static_cast<unsigned>(entries.size()));
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(entries.size());
+    for (const Entry& entry : entries) {
+        out.append(static_cast<char>(entry.size == 256 ? 0 : entry.size));
+        out.append(static_cast<char>(entry.size == 256 ? 0 : entry.size));
+        out.append(static_cast<char>(entry.sixteenColours ? 16 : 0));
+        out.append('\0');
+        PutU16(out, 1);
+        PutU16(out, entry.sixteenColours ? 4 : 32);
+        PutU32(out, static_cast<std::uint32_t>(entry.data.size()));
+        PutU32(out, offset);
+        offset += static_cast<std::uint32_t>(entry.data.size());
+    }
+    for (const Entry& entry : entries) {
+        out.append(entry.data);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
+        std::fprintf(stderr, "cannot write the icon file %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 4) {
-        std::fputs("usage: ohmrix_render_icons ICON.svg OUTPUT_DIR SIZE...\n", stderr);
+    const bool ico = argc > 1 && QByteArray(argv[1]) == "--ico";
+    const int first = ico ? 2 : 1;
+    if (argc < first + 3) {
+        std::fputs("usage: ohmrix_render_icons ICON.svg OUTPUT_DIR SIZE...\n"
+                   "       ohmrix_render_icons --ico ICON.svg OUTPUT.ico SIZE[x16]...\n",
+                   stderr);
         return 2;
     }
     // Runs while building, where there may be no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    QSvgRenderer renderer(QString::fromLocal8Bit(argv[first]));
     if (!renderer.isValid()) {
-        std::fprintf(stderr, "cannot read the icon %s\n", argv[1]);
+        std::fprintf(stderr, "cannot read the icon %s\n", argv[first]);
         return 1;
     }
-    for (int i = 3; i < argc; ++i) {
+    if (ico) {
+        return WriteIcon(renderer, QString::fromLocal8Bit(argv[first + 1]),
+                         std::vector<QByteArray>(argv + first + 2, argv + argc));
+    }
+    for (int i = first + 2; i < argc; ++i) {
         const int size = QByteArray(argv[i]).toInt();
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        const QString path = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/%1.png").arg(size);
-        if (size <= 0 || !image.save(path, "PNG")) {
+        const QString path = QString::fromLocal8Bit(argv[first + 1]) + QStringLiteral("/%1.png").arg(size);
+        if (size <= 0 || !Render(renderer, size).save(path, "PNG")) {
             std::fprintf(stderr, "cannot write a %s x %s icon to %s\n", argv[i], argv[i],
                          qPrintable(path));
             return 1;

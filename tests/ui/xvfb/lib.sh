@@ -47,7 +47,8 @@ ohmrix_start() {
     unset QT_QPA_PLATFORM
     export XDG_RUNTIME_DIR="$OHMRIX_OUT/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    "$OHMRIX_BIN" >"$OHMRIX_OUT/ohmrix.log" 2>&1 &
+    # OHMRIX_LAUNCHER, when set, starts the program (Wine for the Windows build).
+    ${OHMRIX_LAUNCHER:+"$OHMRIX_LAUNCHER"} "$OHMRIX_BIN" >"$OHMRIX_OUT/ohmrix.log" 2>&1 &
     OHMRIX_PIDS+=($!)
     OHMRIX_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ohmrix @' | head -n 1)
     [[ -n "$OHMRIX_WINDOW" ]] || { echo "the window did not appear" >&2; exit 1; }

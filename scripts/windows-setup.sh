@@ -1,0 +1,111 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by scripts/windows and scripts/test: the MinGW-w64 toolchain, a static Qt for Windows
+# built once per machine from Debian's own qt6-base source, and Wine to run what is built.
+# Sourced after setup.sh, not run.
+
+OHMRIX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build
+                         dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+                         qt6-translations-l10n googletest nsis icoutils zip librsvg2-bin)
+OHMRIX_WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick)
+OHMRIX_MINGW_TOOLCHAIN="$OHMRIX_ROOT/cmake/mingw-w64-x86_64.cmake"
+OHMRIX_CACHE="${OHMRIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ohmrix}"
+
+# ohmrix_need_deb_src: apt-get source needs a deb-src entry; add one for the suites that the
+# machine's own deb entries name, once.
+ohmrix_need_deb_src() {
+    local list=/etc/apt/sources.list.d/ohmrix-deb-src.sources
+    if grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        return
+    fi
+    local sudo=""
+    if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+    {
+        if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+            sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources
+        fi
+        if [[ -f /etc/apt/sources.list ]]; then
+            # One-line entries become a stanza each.
+            sed -nE 's/^deb (\[[^]]*\] )?([^ ]+) ([^ ]+) (.+)$/Types: deb-src\nURIs: \2\nSuites: \3\nComponents: \4\n/p' \
+                /etc/apt/sources.list
+        fi
+    } | $sudo tee "$list" >/dev/null
+    $sudo apt-get update -qq
+}
+
+# ohmrix_windows_qt: prints the prefix of a static Qt for 64-bit Windows, building it first
+# when this machine has none for the current source version, options and toolchain. Qt's own
+# tools (moc, rcc, uic) come from Debian's qt6-base-dev-tools of the same version.
+ohmrix_windows_qt() {
+    local version
+    version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
+    local opts=(
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+        # Core, Gui, Widgets and, for the window tests, Test; nothing else. Direct2D stays: in
+        # Qt 6.4 the DirectWrite font database is built only with it, and the platform
+        # plugin links that database.
+        -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
+        -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
+        -DFEATURE_concurrent=OFF -DFEATURE_testlib=ON
+        -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_glib=OFF
+        -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_pkg_config=OFF
+        # Debian's source leaves out Wacom's wintab.h.
+        -DFEATURE_tabletevent=OFF
+        # Qt's bundled libraries, never the build machine's.
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+        -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+        -DFEATURE_system_doubleconversion=OFF -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON
+    )
+    local key
+    key="$( { echo "$version"; printf '%s\n' "${opts[@]}"; cat "$OHMRIX_MINGW_TOOLCHAIN";
+              x86_64-w64-mingw32-g++-posix --version | head -1; } | sha256sum | cut -c1-12)"
+    local prefix="$OHMRIX_CACHE/qt-${version%%+*}-win64-static-$key"
+    if [[ -f "$prefix/.complete" ]]; then
+        echo "$prefix"
+        return
+    fi
+    mkdir -p "$OHMRIX_CACHE"
+    (
+        flock 9
+        if [[ -f "$prefix/.complete" ]]; then exit 0; fi
+        ohmrix_need_deb_src
+        local work="$OHMRIX_CACHE/qt-work-$key"
+        rm -rf "$work" "$prefix"
+        mkdir -p "$work" "$prefix"
+        echo "Building Qt $version for Windows once for this machine into $prefix" >&2
+        (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null)
+        local src
+        src="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')"
+        # The prefix keeps its own copy of the toolchain, which Qt's toolchain file loads.
+        cp "$OHMRIX_MINGW_TOOLCHAIN" "$prefix/mingw-w64-x86_64.cmake"
+        local flags="-ffunction-sections -fdata-sections -ffile-prefix-map=$src=qtbase"
+        flags+=" -ffile-prefix-map=$work/build=qtbase-build"
+        cmake -G Ninja -S "$src" -B "$work/build" "${opts[@]}" \
+            -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+            -DCMAKE_INSTALL_PREFIX="$prefix" \
+            -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >&2
+        cmake --build "$work/build" --parallel "$(nproc)" >&2
+        cmake --install "$work/build" >/dev/null
+        rm -rf "$work"
+        touch "$prefix/.complete"
+    ) 9>"$OHMRIX_CACHE/qt.lock" || return 1
+    echo "$prefix"
+}
+
+# ohmrix_windows_build DIR: configures DIR once as a cross build for Windows, with the
+# programs that run while building (bitmap generator, icon renderer) and the window tests'
+# helpers built for this machine in DIR/host. Tests run under Wine (tests/windows/wine_run.sh).
+ohmrix_windows_build() {
+    local dir="$1"
+    local qt
+    qt="$(ohmrix_windows_qt)"
+    ohmrix_configure "$dir/host" >/dev/null
+    # The Wine tests also use the window tests' helpers of this machine.
+    cmake --build "$dir/host" -j"$(nproc)" --target ohmrix_generate_bitmaps ohmrix_render_icons \
+        ohmrix_geometry_probe ohmrix_close_window
+    ohmrix_configure "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DOHMRIX_HOST_BUILD="$dir/host" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$OHMRIX_ROOT/tests/windows/wine_run.sh"
+}

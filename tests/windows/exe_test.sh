@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# exe_test.sh OHMRIX.EXE VERSION APP_ID: checks the Windows program as a file: a stripped
+# 64-bit GUI program without a link time stamp that imports only DLLs of Windows itself, with
+# its icon at every size, its version information and its manifest among its resources.
+set -uo pipefail
+
+exe="$1"
+version="$2"
+app_id="$3"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+x86_64-w64-mingw32-objdump -p "$exe" >"$work/headers" || { echo "not a PE file: $exe" >&2; exit 1; }
+x86_64-w64-mingw32-objdump -h "$exe" >"$work/sections"
+
+grep -q "^Magic[[:space:]]*020b" "$work/headers" || fail "not a 64-bit program (PE32+)"
+grep -q "^Subsystem[[:space:]]*00000002" "$work/headers" || fail "not a GUI program: $(grep ^Subsystem "$work/headers")"
+grep -q "^Time/Date[[:space:]]*Thu Jan  1 00:00:00 1970" "$work/headers" ||
+    fail "a link time stamp: $(grep ^Time/Date "$work/headers")"
+if grep -q "\.debug_\|\.stab" "$work/sections"; then
+    fail "not stripped: it has debug sections"
+fi
+symbols="$(x86_64-w64-mingw32-nm "$exe" 2>&1 | grep -vc "no symbols")"
+[[ "$symbols" == 0 ]] || fail "not stripped: $symbols symbols"
+
+# DLLs that every Windows 10 and 11 has in System32; MinGW's C runtime is msvcrt.dll, which
+# Windows has carried since Windows 2000.
+# The api-ms-win-core-* names are API sets, which the loader of Windows 8 and later resolves.
+system_dlls=" advapi32.dll authz.dll comdlg32.dll d2d1.dll d3d9.dll d3d11.dll dwmapi.dll dwrite.dll
+ dxgi.dll gdi32.dll imm32.dll kernel32.dll mpr.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll
+ setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll
+ winmm.dll ws2_32.dll wtsapi32.dll api-ms-win-core-synch-l1-2-0.dll
+ api-ms-win-core-winrt-l1-1-0.dll api-ms-win-core-winrt-string-l1-1-0.dll "
+system_dlls="$(echo $system_dlls)"
+system_dlls=" $system_dlls "
+imports="$(sed -n 's/^[[:space:]]*DLL Name: //p' "$work/headers" | tr 'A-Z' 'a-z' | sort -u)"
+[[ -n "$imports" ]] || fail "no import table found"
+for dll in $imports; do
+    [[ "$system_dlls" == *" $dll "* ]] || fail "imports $dll, which is not part of Windows"
+done
+echo "imports: $(echo $imports)"
+
+# Resources: the icon group with its images, the version information, the manifest.
+wrestool -x --type=14 "$exe" >"$work/group.ico" 2>/dev/null
+[[ -s "$work/group.ico" ]] || fail "no icon among the resources"
+wrestool -x --type=14 --output="$work" "$exe" 2>/dev/null
+icon="$(find "$work" -name '*.ico' ! -name group.ico | head -n 1)"
+if [[ -n "$icon" ]]; then
+    icotool -l "$icon" >"$work/icons"
+    for size in 16 24 32 48 64 256; do
+        grep -q -- "--width=$size --height=$size --bit-depth=32" "$work/icons" ||
+            fail "no $size x $size icon in 32-bit colour"
+    done
+    grep -q -- "--width=32 --height=32 --bit-depth=4 --palette-size=16" "$work/icons" ||
+        fail "no 32 x 32 icon of 16 colours"
+    sed 's/^/icon: /' "$work/icons"
+fi
+
+wrestool -x --raw --type=16 "$exe" >"$work/version" 2>/dev/null
+# The strings of the version block, one a line (UTF-16 in the file).
+iconv -f UTF-16LE -t UTF-8 <"$work/version" 2>/dev/null | tr '\000-\037' '\n' | grep . >"$work/version.txt"
+for field in FileVersion ProductVersion; do
+    grep -A1 -x "$field" "$work/version.txt" | tail -n 1 | grep -qx "$version" ||
+        fail "version information: $field is not $version"
+done
+grep -qx "Ohmrix" "$work/version.txt" || fail "version information: no product name Ohmrix"
+grep -qx "Ohmrix – LED-Vorwiderstand und Farbcode von Widerständen" "$work/version.txt" ||
+    fail "version information: the description is not the German one in UTF-16"
+grep -qx "ohmrix.exe" "$work/version.txt" || fail "version information: no original file name"
+
+wrestool -x --raw --type=24 "$exe" >"$work/manifest" 2>/dev/null
+for wanted in "name=\"$app_id\"" 'level="asInvoker"' '>PerMonitorV2<' '>UTF-8<' \
+    'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+    'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"'; do
+    grep -qF "$wanted" "$work/manifest" || fail "manifest lacks $wanted"
+done
+
+if ((failures > 0)); then
+    exit 1
+fi
+echo "ohmrix.exe: $(stat -c %s "$exe") bytes, GUI, stripped, no time stamp, system DLLs only"
