@@ -115,18 +115,18 @@ QByteArray IconBitmap(const QImage& image, bool sixteenColours) {
 
 // Writes an .ico of the sizes given as "N" (32-bit colour; 256 is kept as PNG, as Windows
 // expects of that size) or "Nx16" (sixteen colours).
-int WriteIcon(QSvgRenderer& renderer, const QString& path, const std::vector<QByteArray>& specs) {
+int WriteIcon(QSvgRenderer& renderer, const QString& path, const std::vector<QByteArray>& sizes) {
     struct Entry {
         int size;
         bool sixteenColours;
         QByteArray data;
     };
     std::vector<Entry> entries;
-    for (const QByteArray& spec : specs) {
-        const bool sixteen = spec.endsWith("x16");
-        const int size = (sixteen ? spec.chopped(3) : spec).toInt();
+    for (const QByteArray& size_text : sizes) {
+        const bool sixteen = size_text.endsWith("x16");
+        const int size = (sixteen ? size_text.chopped(3) : size_text).toInt();
         if (size <= 0 || size > 256) {
-            std::fprintf(stderr, "no icon size %s\n", spec.constData());
+            std::fprintf(stderr, "no icon size %s\n", size_text.constData());
             return 1;
         }
         const QImage image = Render(renderer, size).convertToFormat(QImage::Format_ARGB32);
