@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/icons/icons.h"
 
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
 #include <array>
 
@@ -19,11 +20,17 @@ std::span<const int> WindowIconSizes() {
 QIcon AppIcon() {
     QIcon icon;
     for (const int size : kWindowIconSizes) {
-        // Read by Qt's own PNG reader alone: left to detect the format, Qt would first load
-        // every image format plugin to ask whether it knows the file.
-        QImageReader reader(QStringLiteral(":/ohmrix/icons/%1.png").arg(size), "PNG");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        // Bare pixels, stored uncompressed in the program: shown where they lie, without
+        // decoding anything (six PNGs took most of the application's set-up at start).
+        const QResource pixels(QStringLiteral(":/ohmrix/icons/%1.rgba").arg(size));
+        const qint64 bytesPerLine = 4LL * size;
+        if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != bytesPerLine * size) {
+            continue;
+        }
+        const QImage image(pixels.data(), size, size, static_cast<qsizetype>(bytesPerLine),
+                           QImage::Format_RGBA8888_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

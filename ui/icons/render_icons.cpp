@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's icon from its one SVG source, so that every size shows the same
-// picture: PNGs of the given sizes for the desktop's icon theme and for the window, or with
-// --ico one Windows icon file holding the given sizes.
+// picture: PNGs of the given sizes for the desktop's icon theme, with --raw the window's
+// images as bare pixels, or with --ico one Windows icon file holding the given sizes.
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -169,11 +169,32 @@ int WriteIcon(QSvgRenderer& renderer, const QString& path, const std::vector<QBy
 
 }  // namespace
 
+// Writes OUTPUT_DIR/<size>.rgba: size x size premultiplied RGBA pixels, row by row, which the
+// program shows as they are, without decoding anything at start.
+bool WriteRawPixels(QSvgRenderer& renderer, const QString& path, int size) {
+    const QImage image =
+        Render(renderer, size).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    for (int y = 0; y < size; ++y) {
+        const auto* row = reinterpret_cast<const char*>(image.constScanLine(y));
+        if (file.write(row, 4LL * size) != 4LL * size) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char* argv[]) {
-    const bool ico = argc > 1 && QByteArray(argv[1]) == "--ico";
-    const int first = ico ? 2 : 1;
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool ico = mode == "--ico";
+    const bool raw = mode == "--raw";
+    const int first = ico || raw ? 2 : 1;
     if (argc < first + 3) {
         std::fputs("usage: ohmrix_render_icons ICON.svg OUTPUT_DIR SIZE...\n"
+                   "       ohmrix_render_icons --raw ICON.svg OUTPUT_DIR SIZE...\n"
                    "       ohmrix_render_icons --ico ICON.svg OUTPUT.ico SIZE[x16]...\n",
                    stderr);
         return 2;
@@ -192,8 +213,11 @@ int main(int argc, char* argv[]) {
     }
     for (int i = first + 2; i < argc; ++i) {
         const int size = QByteArray(argv[i]).toInt();
-        const QString path = QString::fromLocal8Bit(argv[first + 1]) + QStringLiteral("/%1.png").arg(size);
-        if (size <= 0 || !Render(renderer, size).save(path, "PNG")) {
+        const QString path = QString::fromLocal8Bit(argv[first + 1]) +
+                             QString::fromLatin1(raw ? "/%1.rgba" : "/%1.png").arg(size);
+        const bool written = size > 0 && (raw ? WriteRawPixels(renderer, path, size)
+                                              : Render(renderer, size).save(path, "PNG"));
+        if (!written) {
             std::fprintf(stderr, "cannot write a %s x %s icon to %s\n", argv[i], argv[i],
                          qPrintable(path));
             return 1;
