@@ -12,21 +12,24 @@ namespace ohmrix::bench {
 
 namespace {
 
+long long MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
 // Waits for the window's first paint event; the frame is complete once the event loop comes
 // back, after the children have painted and the backing store is flushed.
 class FirstPaintWatcher : public QObject {
   public:
-    explicit FirstPaintWatcher(QWidget& window) : window(window) {}
+    FirstPaintWatcher(QWidget& window, StartPhases& phases) : window(window), phases(phases) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &window && event->type() == QEvent::Paint && !seen) {
             seen = true;
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("painted %lld\n",
-                            static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
-                std::fflush(stdout);
+            QTimer::singleShot(0, [this] {
+                phases.Mark();
+                phases.Print();
                 QCoreApplication::quit();
             });
         }
@@ -35,15 +38,36 @@ class FirstPaintWatcher : public QObject {
 
   private:
     QWidget& window;
+    StartPhases& phases;
     bool seen = false;
 };
 
 }  // namespace
 
-int ShowUntilFirstPaint(QApplication& application, QWidget& window) {
-    FirstPaintWatcher watcher(window);
+StartPhases::StartPhases() : started(MonotonicNanoseconds()) {
+    marks[0] = started;
+}
+
+void StartPhases::Mark() {
+    if (marked < kCount) {
+        marks[++marked] = MonotonicNanoseconds();
+    }
+}
+
+void StartPhases::Print() const {
+    std::printf("painted %lld main %lld phases", marks[marked], started);
+    for (int phase = 1; phase <= kCount; ++phase) {
+        std::printf(" %lld", phase <= marked ? marks[phase] - marks[phase - 1] : 0LL);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+int ShowUntilFirstPaint(QApplication& application, QWidget& window, StartPhases& phases) {
+    FirstPaintWatcher watcher(window, phases);
     window.installEventFilter(&watcher);
     window.show();
+    phases.Mark();
     return application.exec();
 }
 

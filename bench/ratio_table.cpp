@@ -36,4 +36,12 @@ bool PrintRatioLine(const std::string& label, double value, double baseline, dou
     return kept;
 }
 
+void PrintRatioInformation(const std::string& label, double value, double baseline,
+                           const std::string& unit) {
+    const double ratio = baseline > 0 ? value / baseline : 0;
+    std::printf("%-44s %11.3f %-2s %11.3f %-2s %8.2f  %s\n", label.c_str(), value, unit.c_str(),
+                baseline, unit.c_str(), ratio, "(no target)");
+    std::fflush(stdout);
+}
+
 }  // namespace ohmrix::bench

@@ -19,4 +19,8 @@ void PrintRatioHeader(const std::string& title);
 bool PrintRatioLine(const std::string& label, double value, double baseline, double target,
                     const std::string& unit);
 
+// Prints one figure that has no target of its own: value, baseline and their ratio.
+void PrintRatioInformation(const std::string& label, double value, double baseline,
+                           const std::string& unit);
+
 }  // namespace ohmrix::bench

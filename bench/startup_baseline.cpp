@@ -9,7 +9,11 @@
 #include "bench/first_paint.h"
 
 int main(int argc, char* argv[]) {
+    ohmrix::bench::StartPhases phases;
     QApplication application(argc, argv);
+    phases.Mark();
+    // No set-up of its own.
+    phases.Mark();
     QWidget window;
     window.resize(649, 449);
     auto* layout = new QVBoxLayout(&window);
@@ -18,5 +22,6 @@ int main(int argc, char* argv[]) {
         pages->addTab(new QWidget(pages), title);
     }
     layout->addWidget(pages);
-    return ohmrix::bench::ShowUntilFirstPaint(application, window);
+    phases.Mark();
+    return ohmrix::bench::ShowUntilFirstPaint(application, window, phases);
 }

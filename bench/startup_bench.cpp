@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up of the program's window against the baseline window, both under the X server in
-// DISPLAY: the time from spawning the process to its first flushed paint, and the peak
-// resident memory of the process. Runs alternate between the two probes, so that a busy
-// moment of the machine falls on both alike; the figures are medians.
-//   ohmrix_startup_bench [RUNS]                          the Linux probes built beside it
-//   ohmrix_startup_bench RUNS --emulator CMD WINDOW BASELINE
+// Start-up of the program's window, under the X server in DISPLAY: the time from spawning the
+// process to its first flushed paint, and the peak resident memory of the process. Three
+// probes run in turn: the program's window, the bare designed form (the design's controls as
+// uic builds them, nothing of the program's own) and an empty window. The target holds the
+// window against the bare form, whose controls the window cannot do without; the figures
+// against the empty window show what those controls cost by themselves. The order of the
+// probes rotates, so that a busy moment of the machine falls on all alike; the figures are
+// medians.
+//   ohmrix_startup_bench [RUNS]                               the Linux probes built beside it
+//   ohmrix_startup_bench RUNS --emulator CMD WINDOW FORM BASELINE
 // With an emulator (Wine for the Windows probes) the probes run through it, and the moment
 // of the paint is when its line reaches this program: the probe's clock is not this one's.
 #include <spawn.h>
@@ -12,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -28,9 +33,14 @@ namespace {
 constexpr double kTargetRatio = 1.10;
 constexpr int kWarmUpRuns = 2;
 
+constexpr int kPhases = 5;
+
 struct Sample {
     double milliseconds = 0;  // from spawning to the first flushed paint
     double peakMebibytes = 0;
+    // How long each phase took, by the probe's own clock: the application object, the
+    // program's set-up of it, building the window, show(), and the first paint.
+    std::array<double, kPhases> phaseMilliseconds{};
 };
 
 long long MonotonicNanoseconds() {
@@ -84,74 +94,134 @@ std::optional<Sample> RunProbe(const std::vector<std::string>& command, bool arr
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     long long painted = 0;
+    long long mainBegan = 0;
+    std::array<long long, kPhases> phases{};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(output.c_str(), "painted %lld", &painted) != 1) {
+        std::sscanf(output.c_str(), "painted %lld main %lld phases %lld %lld %lld %lld %lld",
+                    &painted, &mainBegan, &phases[0], &phases[1], &phases[2], &phases[3],
+                    &phases[4]) != 2 + kPhases) {
         return std::nullopt;
     }
     if (arrivalTimesPaint) {
         painted = arrived;
     }
     // ru_maxrss is in kibibytes on Linux.
-    return Sample{static_cast<double>(painted - spawned) / 1e6,
-                  static_cast<double>(usage.ru_maxrss) / 1024};
+    Sample sample{static_cast<double>(painted - spawned) / 1e6,
+                  static_cast<double>(usage.ru_maxrss) / 1024,
+                  {}};
+    for (int phase = 0; phase < kPhases; ++phase) {
+        sample.phaseMilliseconds[phase] = static_cast<double>(phases[phase]) / 1e6;
+    }
+    return sample;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 30;
-    const bool emulated = argc == 6 && std::string(argv[2]) == "--emulator";
+    const bool emulated = argc == 7 && std::string(argv[2]) == "--emulator";
     if (std::getenv("DISPLAY") == nullptr || runs < 1 || (argc > 2 && !emulated)) {
         std::fputs("usage: DISPLAY=:n ohmrix_startup_bench [RUNS]  (an X server, e.g. Xvfb)\n"
-                   "       DISPLAY=:n ohmrix_startup_bench RUNS --emulator CMD WINDOW BASELINE\n",
+                   "       DISPLAY=:n ohmrix_startup_bench RUNS --emulator CMD WINDOW FORM "
+                   "BASELINE\n",
                    stderr);
         return 2;
     }
-    std::vector<std::string> window = {OHMRIX_WINDOW_PROBE};
-    std::vector<std::string> baseline = {OHMRIX_BASELINE_PROBE};
+    // The probes: the window, the bare designed form, the empty window.
+    std::array<std::vector<std::string>, 3> probes = {
+        std::vector<std::string>{OHMRIX_WINDOW_PROBE}, std::vector<std::string>{OHMRIX_FORM_PROBE},
+        std::vector<std::string>{OHMRIX_BASELINE_PROBE}};
     if (emulated) {
         // Windows has one platform of its own.
         unsetenv("QT_QPA_PLATFORM");
-        window = {argv[3], argv[4]};
-        baseline = {argv[3], argv[5]};
+        for (std::size_t probe = 0; probe < probes.size(); ++probe) {
+            probes[probe] = {argv[3], argv[4 + probe]};
+        }
     } else {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
-
-    std::vector<Sample> windowSamples;
-    std::vector<Sample> baselineSamples;
-    for (int i = 0; i < kWarmUpRuns + runs; ++i) {
-        // Alternate which probe goes first, too.
-        const bool windowFirst = i % 2 == 0;
-        const std::optional<Sample> first = RunProbe(windowFirst ? window : baseline, emulated);
-        const std::optional<Sample> second = RunProbe(windowFirst ? baseline : window, emulated);
-        if (!first || !second) {
-            std::fprintf(stderr, "a probe failed or did not paint (run %d)\n", i);
-            return 2;
-        }
-        if (i >= kWarmUpRuns) {
-            windowSamples.push_back(windowFirst ? *first : *second);
-            baselineSamples.push_back(windowFirst ? *second : *first);
-        }
+    // Qt warns on every start when the session has no runtime folder; a private one keeps
+    // the table readable and costs both probes alike.
+    char runtimeFolder[] = "/tmp/ohmrix-bench-XXXXXX";
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr && mkdtemp(runtimeFolder) != nullptr) {
+        setenv("XDG_RUNTIME_DIR", runtimeFolder, 1);
     }
 
-    const auto median = [](const std::vector<Sample>& samples, double Sample::*field) {
+    std::array<std::vector<Sample>, 3> samples;
+    for (int i = 0; i < kWarmUpRuns + runs; ++i) {
+        // Rotate which probe goes first, too.
+        for (std::size_t turn = 0; turn < probes.size(); ++turn) {
+            const std::size_t probe = (static_cast<std::size_t>(i) + turn) % probes.size();
+            const std::optional<Sample> sample = RunProbe(probes[probe], emulated);
+            if (!sample) {
+                std::fprintf(stderr, "a probe failed or did not paint (run %d)\n", i);
+                return 2;
+            }
+            if (i >= kWarmUpRuns) {
+                samples[probe].push_back(*sample);
+            }
+        }
+    }
+    if (std::string(runtimeFolder).find('X') == std::string::npos) {
+        rmdir(runtimeFolder);
+    }
+
+    const auto medianOf = [&](std::size_t probe, const auto& value) {
         std::vector<double> values;
-        for (const Sample& sample : samples) {
-            values.push_back(sample.*field);
+        for (const Sample& sample : samples[probe]) {
+            values.push_back(value(sample));
         }
         return ohmrix::bench::Median(values);
     };
-    ohmrix::bench::PrintRatioHeader(std::string(emulated ? "Windows start-up under " : "Start-up under X") +
-                                    (emulated ? argv[3] : "") + " (medians of " +
-                                    std::to_string(runs) +
-                                    " alternating runs), against an empty 649 x 449 window "
-                                    "with a three-page tab widget");
-    const bool timeKept = ohmrix::bench::PrintRatioLine(
-        "process start to first paint", median(windowSamples, &Sample::milliseconds),
-        median(baselineSamples, &Sample::milliseconds), kTargetRatio, "ms");
-    const bool memoryKept = ohmrix::bench::PrintRatioLine(
-        "peak resident memory", median(windowSamples, &Sample::peakMebibytes),
-        median(baselineSamples, &Sample::peakMebibytes), kTargetRatio, "MB");
-    return timeKept && memoryKept ? 0 : 1;
+    const auto median = [&](std::size_t probe, double Sample::*field) {
+        return medianOf(probe, [field](const Sample& sample) { return sample.*field; });
+    };
+    constexpr std::size_t kWindow = 0;
+    constexpr std::size_t kForm = 1;
+    constexpr std::size_t kEmpty = 2;
+    ohmrix::bench::PrintRatioHeader(
+        std::string(emulated ? "Windows start-up under " : "Start-up under X") +
+        (emulated ? argv[3] : "") + " (medians of " + std::to_string(runs) +
+        " runs of each in turn): the window against the bare designed form (uic's controls in "
+        "the design's font, nothing of the program's own) and against an empty 649 x 449 "
+        "window with a three-page tab widget");
+    bool kept = true;
+    const auto figures = [&](const char* what, double Sample::*field, const char* unit) {
+        const std::string name(what);
+        kept &= ohmrix::bench::PrintRatioLine(name + ", window vs bare form",
+                                              median(kWindow, field), median(kForm, field),
+                                              kTargetRatio, unit);
+        ohmrix::bench::PrintRatioInformation(name + ", window vs empty window",
+                                             median(kWindow, field), median(kEmpty, field), unit);
+        ohmrix::bench::PrintRatioInformation(name + ", bare form vs empty window",
+                                             median(kForm, field), median(kEmpty, field), unit);
+    };
+    figures("first paint", &Sample::milliseconds, "ms");
+    figures("peak memory", &Sample::peakMebibytes, "MB");
+
+    // Where the time goes, phase by phase (medians of each phase, so they need not add up to
+    // the median of the whole). Before main() is the loading of the program and its libraries.
+    std::printf("\n%-52s %12s %12s %12s\n", "Phases of the start, medians in ms", "window", "bare form",
+                "empty window");
+    const std::array<const char*, kPhases + 1> phaseNames = {
+        "process start to main()",     "QApplication",          "set-up of the application",
+        "building the window",         "show()",                "to the first flushed paint"};
+    for (int phase = -1; phase < kPhases; ++phase) {
+        std::printf("%-52s", phaseNames[phase + 1]);
+        for (const std::size_t probe : {kWindow, kForm, kEmpty}) {
+            std::printf(" %12.2f", medianOf(probe, [phase](const Sample& sample) {
+                            if (phase >= 0) {
+                                return sample.phaseMilliseconds[phase];
+                            }
+                            double inMain = 0;
+                            for (const double milliseconds : sample.phaseMilliseconds) {
+                                inMain += milliseconds;
+                            }
+                            return sample.milliseconds - inMain;
+                        }));
+        }
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+    return kept ? 0 : 1;
 }

@@ -8,9 +8,13 @@
 #include "ui/platform.h"
 
 int main(int argc, char* argv[]) {
+    ohmrix::bench::StartPhases phases;
     QApplication application(argc, argv);
+    phases.Mark();
     ohmrix::SetUpApplication(application);
+    phases.Mark();
     ohmrix::DesktopPlatform platform;
     ohmrix::TForm1 Form1(platform);
-    return ohmrix::bench::ShowUntilFirstPaint(application, Form1);
+    phases.Mark();
+    return ohmrix::bench::ShowUntilFirstPaint(application, Form1, phases);
 }
