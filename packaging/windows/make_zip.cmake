@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DOUTPUT=X.zip -DSTAGE=DIR -DDATE=YYYY-MM-DD -DFILES="SOURCE|NAME|MODE;..." -P make_zip.cmake
+# cmake -DOUTPUT=X.zip -DSTAGE=DIR -DDATE=YYYY-MM-DD -DZIP=zip -DFILES="SOURCE|NAME|MODE;..."
+#       -P make_zip.cmake
 # Packs the files under their names into a zip whose bytes depend on their contents alone:
 # members in the order given, each with MODE and the time SOURCE_DATE_EPOCH gives, or else
-# midnight (UTC) of DATE.
+# midnight (UTC) of DATE, and no owner: Info-ZIP's zip without extra fields (-X) stores
+# neither the builder's user and group nor a second time stamp.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   # string(TIMESTAMP) reads SOURCE_DATE_EPOCH in place of the clock.
   string(TIMESTAMP mtime "%Y-%m-%d %H:%M:%S UTC" UTC)
@@ -27,11 +29,17 @@ foreach(entry IN LISTS FILES)
   list(APPEND names "${name}")
 endforeach()
 file(REMOVE "${OUTPUT}")
+# A zip keeps local time without a zone: in UTC it is the same time everywhere.
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
-          "${CMAKE_COMMAND}" -E tar cf "${OUTPUT}" --format=zip "--mtime=${mtime}" -- ${names}
+  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC touch -d "${mtime}" -- ${names}
   WORKING_DIRECTORY "${STAGE}"
   RESULT_VARIABLE result)
+if(result EQUAL 0)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC "${ZIP}" -q -X -D -9 "${OUTPUT}" -- ${names}
+    WORKING_DIRECTORY "${STAGE}"
+    RESULT_VARIABLE result)
+endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cannot pack ${OUTPUT}")
 endif()
