@@ -141,11 +141,18 @@ int main(int argc, char* argv[]) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     // Qt warns on every start when the session has no runtime folder; a private one keeps
-    // the table readable and costs both probes alike.
+    // the table readable and costs every probe alike.
     char runtimeFolder[] = "/tmp/ohmrix-bench-XXXXXX";
-    if (std::getenv("XDG_RUNTIME_DIR") == nullptr && mkdtemp(runtimeFolder) != nullptr) {
+    const bool ownRuntimeFolder =
+        std::getenv("XDG_RUNTIME_DIR") == nullptr && mkdtemp(runtimeFolder) != nullptr;
+    if (ownRuntimeFolder) {
         setenv("XDG_RUNTIME_DIR", runtimeFolder, 1);
     }
+    const auto removeRuntimeFolder = [&] {
+        if (ownRuntimeFolder) {
+            rmdir(runtimeFolder);
+        }
+    };
 
     std::array<std::vector<Sample>, 3> samples;
     for (int i = 0; i < kWarmUpRuns + runs; ++i) {
@@ -155,6 +162,7 @@ int main(int argc, char* argv[]) {
             const std::optional<Sample> sample = RunProbe(probes[probe], emulated);
             if (!sample) {
                 std::fprintf(stderr, "a probe failed or did not paint (run %d)\n", i);
+                removeRuntimeFolder();
                 return 2;
             }
             if (i >= kWarmUpRuns) {
@@ -162,9 +170,7 @@ int main(int argc, char* argv[]) {
             }
         }
     }
-    if (std::string(runtimeFolder).find('X') == std::string::npos) {
-        rmdir(runtimeFolder);
-    }
+    removeRuntimeFolder();
 
     const auto medianOf = [&](std::size_t probe, const auto& value) {
         std::vector<double> values;
