@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# changelog_version_test.sh SOURCE OUT: the build's check that the newest entry of
+# changelog_version_test.sh SOURCE OUT VERSION: the build's check that the newest entry of
 # debian/changelog names the project's version, on small changelogs: only an entry naming
 # exactly that version passes; any other refuses with a message that names both.
 set -euo pipefail
 source_dir="$1"
 out="$2"
+project_version="$3"  # the project's, as CMake has it
 rm -rf "$out"
 mkdir -p "$out"
 failures=0
@@ -44,7 +45,6 @@ check shorter-version 0.1 refuse "$(entry 0.1.0)"
 check not-a-changelog 0.1.0 refuse "Ohmrix 0.1.0"
 check missing 0.1.0 refuse "<missing>"
 # The project's own changelog names the project's version.
-project_version="$(sed -n 's/^project(Ohmrix VERSION \([0-9][0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")"
 check project "$project_version" pass "$(cat "$source_dir/debian/changelog")"
 
 ((failures == 0))
