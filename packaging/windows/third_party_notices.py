@@ -72,7 +72,13 @@ NOT_LINKED = {
 }
 # Qt's own licence for its libraries, of the three it offers the one this program can use.
 QT_LICENCE_FILES = ["LGPL-3.0-only.txt", "GPL-3.0-only.txt"]
-RULE = "-" * 78
+RULE = "\u2500" * 78  # a line no licence text has
+# What the Debian packages of the cross toolchain put into a program, by name.
+PACKAGE_NAMES = {
+    "mingw-w64-x86-64-dev": "MinGW-w64-Laufzeit mit winpthreads",
+    "gcc-mingw-w64-x86-64-posix": "GCC-Laufzeitbibliothek (libgcc)",
+    "g++-mingw-w64-x86-64-posix": "GNU-C++-Standardbibliothek (libstdc++)",
+}
 
 
 def read_attributions(notices):
@@ -175,15 +181,16 @@ def write(args):
     qt_licence = "\n\n".join((notices / "LICENSES" / f).read_text(encoding="utf-8")
                              for f in QT_LICENCE_FILES)
     qt_own = sorted(a for a in qt_archives if not a.startswith("libQt6Bundled"))
-    sections.append(section(
-        f"Qt {args.qt_version} (Qt Base: Qt Core, Qt Gui, Qt Widgets und Plugins)",
-        ", ".join(qt_own),
-        "LGPL-3.0-only (Qt steht wahlweise auch unter GPL-2.0-only oder GPL-3.0-only)",
-        "Copyright (C) The Qt Company Ltd. and other contributors.",
-        "Den Quelltext dieser Qt-Version enthält das Debian-Quellpaket qt6-base "
-        f"{args.qt_version}, aus dem sie gebaut ist; den Quelltext von Ohmrix die Quelle "
-        "dieser Ausgabe. Damit lässt sich das Programm mit einer veränderten Qt neu binden.\n\n"
-        + qt_licence))
+    if qt_own:
+        sections.append(section(
+            f"Qt {args.qt_version} (Qt Base: Qt Core, Qt Gui, Qt Widgets und Plugins)",
+            ", ".join(qt_own),
+            "LGPL-3.0-only (Qt steht wahlweise auch unter GPL-2.0-only oder GPL-3.0-only)",
+            "Copyright (C) The Qt Company Ltd. and other contributors.",
+            "Den Quelltext dieser Qt-Version enthält das Debian-Quellpaket qt6-base "
+            f"{args.qt_version}, aus dem sie gebaut ist; den Quelltext von Ohmrix die Quelle "
+            "dieser Ausgabe. Damit lässt sich das Programm mit einer veränderten Qt neu binden."
+            "\n\n" + qt_licence))
     for archive in sorted(bundled, key=lambda a: (a.startswith("libQt6Bundled"), a)):
         for entry, folder in bundled[archive]:
             version = " ".join(str(entry.get("Version", "")).split())
@@ -199,7 +206,8 @@ def write(args):
     for (package, version), names in sorted(packages.items()):
         copyright_file = pathlib.Path("/usr/share/doc") / package / "copyright"
         sections.append(section(
-            f"{package} {version} (Debian)", ", ".join(sorted(names)),
+            f"{PACKAGE_NAMES.get(package, package)} (Debian-Paket {package} {version})",
+            ", ".join(sorted(names)),
             "siehe den folgenden Text (aus /usr/share/doc/" + package + "/copyright)", "",
             copyright_file.read_text(encoding="utf-8", errors="replace")))
 

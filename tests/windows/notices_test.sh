@@ -36,12 +36,12 @@ done <<<"$linked"
 echo "libraries and objects linked from outside the build: $count"
 for wanted in libQt6Core.a libQt6Gui.a libQt6Widgets.a libQt6BundledFreetype.a \
     libQt6BundledHarfbuzz.a libQt6BundledLibpng.a libQt6BundledPcre2.a libQt6BundledZLIB.a \
-    libstdc++.a libwinpthread.a; do
+    libstdc++.a libgcc.a libmingwex.a; do
     grep -q "^Enthalten in: .*\b${wanted//./\\.}\b" "$text" || fail "no entry names $wanted"
 done
 
 # Every entry: a title, what holds it, a licence, and a text of some length.
-rule="$(printf -- '-%.0s' {1..78})"
+rule="$(printf -- '─%.0s' {1..78})"
 awk -v RS="$rule"$'\n' 'NR > 1 {
         n = split($0, line, "\n")
         if (line[2] !~ /^Enthalten in: ./ || line[3] !~ /^Lizenz: ./ || length($0) < 300)
@@ -49,6 +49,7 @@ awk -v RS="$rule"$'\n' 'NR > 1 {
         entries++
     }
     END { print entries " entries"; exit bad > 0 }' "$text" || failures=$((failures + 1))
+grep -q "^Enthalten in: .*\blib\(win\)\?pthread\.a\b" "$text" || fail "no entry names winpthreads"
 grep -q "^Efficient Binary-Decimal and Decimal-Binary Conversion Routines" "$text" ||
     fail "no entry of double-conversion, which Qt Core carries"
 
