@@ -122,7 +122,7 @@ ohmrix_windows_qt_notices() {
         (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null)
         ohmrix_collect_qt_notices "$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')" \
             "$prefix"
-    ) 9>"$OHMRIX_CACHE/qt.lock"
+    ) 9>"$prefix.notices.lock"
 }
 
 # ohmrix_windows_build DIR: configures DIR once as a cross build for Windows, with the

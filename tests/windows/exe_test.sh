@@ -94,7 +94,9 @@ perl -e '
             my ($text) = utf16z($next);
             print encode("UTF-8", "$name=$text\n");
             $next += 2 * $value_length;
-        } else {
+        } elsif ($value_length > 0) {
+            print "$name=" . unpack("H*", substr($data, $next, $value_length)) . "\n"
+                if $key ne "VS_VERSION_INFO";
             $next += $value_length;
         }
         while ((($next + 3) & ~3) < $at + $length) { $next = node(($next + 3) & ~3, $name); }
@@ -116,8 +118,9 @@ ProductVersion|$version
 InternalName|ohmrix
 OriginalFilename|ohmrix.exe
 EOF
-grep -q "^VS_VERSION_INFO/VarFileInfo" "$work/version.txt" ||
-    fail "version information: no VarFileInfo block"
+# German (0x0407) in Unicode (1200 = 0x04b0), as the strings' block is named.
+grep -qx "VS_VERSION_INFO/VarFileInfo/Translation=0704b004" "$work/version.txt" ||
+    fail "version information: no translation German, Unicode"
 
 wrestool -x --raw --type=24 "$exe" >"$work/manifest" 2>/dev/null
 for wanted in "name=\"$app_id\"" 'level="asInvoker"' '>PerMonitorV2<' '>UTF-8<' \
