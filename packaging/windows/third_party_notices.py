@@ -8,6 +8,7 @@
       the source is gone.
   third_party_notices.py write --map MAP --qt-prefix PREFIX --qt-version VERSION
                                --own-build DIR --out FILE
+      (DIR: the build folder, where the program is linked and which holds its own code)
       Writes FILE, LIZENZEN-DRITTER.txt: for every library that the linker's map MAP shows
       linked into the program, its name, version, licence and copyright with the licence's
       whole text. Qt's libraries and the third-party code that Qt compiles into them come from
@@ -113,14 +114,15 @@ def collect(source, dest):
             shutil.copyfile(folder / name, target)
 
 
-def linked_files(map_file):
-    """The archives that gave the program members, and the objects it loaded, as the map says."""
+def linked_files(map_file, link_folder):
+    """The archives that gave the program members, and the objects it loaded, as the map says;
+    a relative path is one of link_folder, where the program was linked."""
     archives, objects = set(), set()
     text = pathlib.Path(map_file).read_text(encoding="utf-8", errors="replace")
     for match in re.finditer(r"^(\S+\.a)\(", text, re.MULTILINE):
-        archives.add(os.path.realpath(match.group(1)))
+        archives.add(os.path.realpath(os.path.join(link_folder, match.group(1))))
     for match in re.finditer(r"^LOAD (\S+\.o(?:bj)?)$", text, re.MULTILINE):
-        objects.add(os.path.realpath(match.group(1)))
+        objects.add(os.path.realpath(os.path.join(link_folder, match.group(1))))
     return archives, objects
 
 
@@ -146,7 +148,7 @@ def write(args):
     prefix = pathlib.Path(os.path.realpath(args.qt_prefix))
     notices = prefix / "notices"
     own = os.path.realpath(args.own_build)
-    archives, objects = linked_files(args.map)
+    archives, objects = linked_files(args.map, own)
 
     qt_archives, packages, unknown = set(), {}, []
     for path in sorted(archives | objects):

@@ -73,6 +73,12 @@ snapshot() {
     wine reg export 'HKCU\Software' "$out/$1.hkcu.reg" /y >/dev/null 2>&1 </dev/null
     [[ "${2:-}" == running ]] || timeout 60 wineserver --wait
 }
+# registry_keys FILE: an exported hive as text, without Wine's own bookkeeping (Software\Wine:
+# the system parameters a program's start touched), which no installer writes.
+registry_keys() {
+    iconv -f UTF-16LE -t UTF-8 "$1" | tr -d '\r' |
+        awk '/^\[/ { skip = index($0, "[HKEY_CURRENT_USER\\Software\\Wine") == 1 } !skip'
+}
 # expect_same BEFORE AFTER WHAT: the files and keys of two snapshots are the same.
 expect_same() {
     if ! diff -u "$out/$1.files" "$out/$2.files"; then
@@ -80,8 +86,7 @@ expect_same() {
     fi
     local hive
     for hive in hklm hkcu; do
-        if ! diff -u <(iconv -f UTF-16LE -t UTF-8 "$out/$1.$hive.reg" | tr -d '\r') \
-            <(iconv -f UTF-16LE -t UTF-8 "$out/$2.$hive.reg" | tr -d '\r'); then
+        if ! diff -u <(registry_keys "$out/$1.$hive.reg") <(registry_keys "$out/$2.$hive.reg"); then
             fail "$3: registry keys of $hive differ (above)"
         fi
     done
@@ -189,7 +194,7 @@ for file in "${installed_files[@]}"; do
     [[ -f "$custom_dir/$file" ]] || fail "installed with /D=: no $custom\\$file"
 done
 [[ ! -e "$program_dir" ]] || fail "a reinstall after /D= made a second copy in Program Files"
-expect_value InstallLocation "$custom"
+expect_value InstallLocation "${custom//\\/\\\\}"
 [[ -z "$(entry "$user_key")" ]] || fail "a second uninstall entry for the current user"
 wine "$custom_dir/uninstall.exe" /S </dev/null >>"$out/commands.log" 2>&1
 wait_for_uninstaller_copy

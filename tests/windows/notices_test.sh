@@ -19,11 +19,12 @@ tail -c +4 "$notices" | tr -d '\r' >"$text"
 [[ "$(tr -cd '\n' <"$notices" | wc -c)" == "$(tr -cd '\r' <"$notices" | wc -c)" ]] ||
     fail "the notices have lines without CRLF"
 
-# What the map says was linked: archives that gave members, and objects loaded.
+# What the map says was linked: archives that gave members, and objects loaded; a relative
+# path is one of the build folder, where the program is linked.
 linked="$( {
     sed -n 's/^\([^ (]*\.a\)(.*/\1/p' "$map"
     sed -n 's/^LOAD \([^ ]*\.o\(bj\)\?\)$/\1/p' "$map"
-} | while read -r path; do realpath "$path"; done | sort -u)"
+} | while read -r path; do (cd "$build" && realpath -m "$path"); done | sort -u)"
 [[ -n "$linked" ]] || fail "the map names no linked library"
 count=0
 while read -r path; do
@@ -40,11 +41,13 @@ for wanted in libQt6Core.a libQt6Gui.a libQt6Widgets.a libQt6BundledFreetype.a \
     grep -q "^Enthalten in: .*\b${wanted//./\\.}\b" "$text" || fail "no entry names $wanted"
 done
 
-# Every entry: a title, what holds it, a licence, and a text of some length.
+# Every entry: a title, what holds it, a licence, and after a blank line its text.
 rule="$(printf -- '─%.0s' {1..78})"
 awk -v RS="$rule"$'\n' 'NR > 1 {
         n = split($0, line, "\n")
-        if (line[2] !~ /^Enthalten in: ./ || line[3] !~ /^Lizenz: ./ || length($0) < 300)
+        body = 0
+        for (i = 2; i < n; i++) if (line[i] == "" && line[i + 1] ~ /[A-Za-z]/) body = 1
+        if (line[2] !~ /^Enthalten in: ./ || line[3] !~ /^Lizenz: ./ || !body)
             { print "FAIL: entry \"" line[1] "\" lacks what holds it, its licence or its text"; bad++ }
         entries++
     }

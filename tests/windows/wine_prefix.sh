@@ -6,8 +6,10 @@
 wine_fresh_prefix() {
     rm -rf "$1"
     export WINEPREFIX="$(realpath -m "$1")" WINEARCH=win64 WINEDEBUG="${WINEDEBUG:--all}"
-    # No Mono or Gecko installer dialogs: the program needs neither.
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # No Mono or Gecko installer dialogs: the program needs neither. No menu entries of the
+    # host desktop for Start-menu shortcuts: Wine's menu builder would write them into the
+    # home folder and note them in the prefix, where an uninstallation cannot reach them.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     DISPLAY= wineboot --init </dev/null >/dev/null 2>&1
     wineserver --wait
 }
