@@ -146,7 +146,8 @@ normal_width=$WINDOW_W normal_height=$WINDOW_H
 # half as large again, its texts in a font scaled with it.
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1 </dev/null
 wineserver --wait
-ohmrix_start
+# A screen that holds the window at that size: 1024 x 768 would cut off its foot.
+OHMRIX_SCREEN=1600x1200 ohmrix_start
 ohmrix_screenshot dpi-144
 for size in "width $WINDOW_W $normal_width" "height $WINDOW_H $normal_height"; do
     read -r what scaled normal <<<"$size"
