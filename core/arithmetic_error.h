@@ -26,4 +26,9 @@ class IntegerOverflowError : public ArithmeticError {
     IntegerOverflowError() : ArithmeticError("Ganzzahlüberlauf") {}
 };
 
+// What an error box says to an arithmetic failure: "Rechenfehler: Gleitkommaüberlauf".
+inline std::string ArithmeticErrorMessage(const ArithmeticError& error) {
+    return std::string("Rechenfehler: ") + error.what();
+}
+
 }  // namespace ohmrix

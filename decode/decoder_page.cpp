@@ -7,7 +7,7 @@
 
 #include "decode/colour_code_decoder.h"
 #include "ui/form1.h"
-#include "ui/message_table.h"
+#include "core/message_table.h"
 
 namespace ohmrix {
 

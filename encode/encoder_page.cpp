@@ -9,7 +9,7 @@
 
 #include "encode/colour_code_encoder.h"
 #include "ui/form1.h"
-#include "ui/message_table.h"
+#include "core/message_table.h"
 
 namespace ohmrix {
 

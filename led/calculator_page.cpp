@@ -10,7 +10,7 @@
 #include "led/led_calculator.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
-#include "ui/message_table.h"
+#include "core/message_table.h"
 
 namespace ohmrix {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/input_refusal.h"
+#include "core/power_load_class.h"
 
 namespace ohmrix {
 
@@ -29,9 +30,6 @@ enum class LedInputField {
 };
 
 using LedRefusal = InputRefusal<LedInputField>;
-
-// Load of a power against the quarter-watt rating.
-enum class PowerLoadClass : int { Normal = 0, Marginal = 1, Overloaded = 2 };
 
 struct LedStage1 {
     double resistance = 0;  // ohms
