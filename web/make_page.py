@@ -212,7 +212,9 @@ class Writer:
                 out.append(f"{indent}</select>")
         elif cls in ("QCheckBox", "QRadioButton"):
             # The design's box is the control with its caption; the id belongs to the control.
-            self.place(f"#{name}Box", control.geometry)
+            # It takes its content's height, like the window's text-sized labels: the design's
+            # boxes of RB4 and RB5 overlap by two pixels.
+            self.place(f"#{name}Box", control.geometry, sized=False)
             kind = "checkbox" if cls == "QCheckBox" else "radio"
             group = f' name="{control.element_parent}"' if kind == "radio" else ""
             checked = " checked" if control.flag("checked") else ""
