@@ -37,14 +37,23 @@ def chunk(kind, payload):
     return struct.pack(">I", len(payload)) + body + struct.pack(">I", zlib.crc32(body))
 
 
+def smallest_stream(rows):
+    """The image data compressed with the row filter that packs it smallest: none, or the
+    difference to the row above, which suits the body's rows of one colour each."""
+    plain = b"".join(b"\x00" + bytes(row) for row in rows)
+    above = b"".join(b"\x02" + bytes((value - (rows[y - 1][x] if y else 0)) & 0xFF
+                                      for x, value in enumerate(row))
+                     for y, row in enumerate(rows))
+    return min((zlib.compress(raw, 9) for raw in (plain, above)), key=len)
+
+
 def write_png(path, width, height, palette, rows):
     used = max(max(row) for row in rows) + 1
-    raw = b"".join(b"\x00" + bytes(row) for row in rows)
     png = b"\x89PNG\r\n\x1a\n"
     png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 3, 0, 0, 0))
     png += chunk(b"PLTE", b"".join(palette[:used]))
     png += chunk(b"tRNS", b"\x00")  # entry 0 transparent, every other opaque
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
+    png += chunk(b"IDAT", smallest_stream(rows))
     png += chunk(b"IEND", b"")
     path.write_bytes(png)
 

@@ -12,6 +12,8 @@ import sys
 
 SEGMENT = re.compile(r"^img/\d+(@(\d)x)?\.png$")
 FOLDER_ONLY = {"ohmrix.wasm.js"}
+# The page is kept once, under its folder's address; the worker answers index.html with it.
+KEPT_AS_FOLDER = {"index.html"}
 
 
 def main(argv):
@@ -29,7 +31,7 @@ def main(argv):
         match = SEGMENT.match(name)
         if match:
             segments[match.group(2) or "1"].append(name)
-        elif name not in FOLDER_ONLY:
+        elif name not in FOLDER_ONLY and name not in KEPT_AS_FOLDER:
             kept.append(name)
     text = template.read_text(encoding="utf-8")
     text = text.replace("@VERSION@", digest.hexdigest()[:16])

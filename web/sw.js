@@ -48,8 +48,12 @@ function OtherScales(url) {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  // The page is kept under its folder's address only.
+  const url = new URL(event.request.url);
+  const request = url.pathname.endsWith('/index.html') && url.origin === location.origin
+    ? new URL('./', url).href : event.request;
   event.respondWith(caches.open(VERSION).then(async (cache) => {
-    const kept = await cache.match(event.request, { ignoreSearch: true });
+    const kept = await cache.match(request, { ignoreSearch: true });
     if (kept) return kept;
     try {
       return await fetch(event.request);
