@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/double_conversion.h"
+
 namespace ohmrix {
 
 DecimalDigits ToDecimalDigits(double value, int significantDigits) {
@@ -16,9 +18,7 @@ DecimalDigits ToDecimalDigits(double value, int significantDigits) {
     char* const last = first + buffer.size();
     const int precision = std::min(significantDigits, kMaxSignificantDigits) - 1;
     const char* const end =
-        significantDigits > 0
-            ? std::to_chars(first, last, value, std::chars_format::scientific, precision).ptr
-            : std::to_chars(first, last, value, std::chars_format::scientific).ptr;
+        WriteScientific(first, last, value, significantDigits > 0 ? precision : -1);
     DecimalDigits form;
     const char* p = first;
     if (*p == '-') {

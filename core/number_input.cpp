@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "core/arithmetic_error.h"
+#include "core/double_conversion.h"
 
 namespace ohmrix {
 
@@ -118,9 +118,8 @@ std::optional<double> ParseDecimalInput(std::string_view text, char separator) {
     out = std::to_chars(out, normalised.data() + normalised.size(), lastDigitExponent).ptr;
 
     double result = 0.0;
-    const auto [end, ec] = std::from_chars(normalised.data(), out, result);
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars reports both ends of the range the same way; the exponent tells them apart.
+    if (!ReadScientific(normalised.data(), out, result)) {
+        // Both ends of the range are reported the same way; the exponent tells them apart.
         if (firstDigitExponent > 0) {
             throw FloatOverflowError();
         }

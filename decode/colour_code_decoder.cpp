@@ -2,7 +2,6 @@
 #include "decode/colour_code_decoder.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/decimal_form.h"
 #include "core/number_input.h"
 #include "core/number_text.h"
 
@@ -24,12 +24,18 @@ constexpr std::array<std::string_view, 12> kMultiplierLines = {
     "Ring 4= x100M",  "Ring 4= x1G",   "Ring 4= :10",  "Ring 4= :100"};
 static_assert(kMultiplierLines.size() == kMultiplierList.size());
 
-// ", 0.25%": the tolerance is written with a point in every locale.
+// ", 0.25%": the tolerance with a point in every locale and in as few digits as it takes.
 std::string ToleranceSuffix(BandColour colour) {
-    char buffer[16];
-    const double percent = TolerancePercent(colour).value();
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, percent).ptr;
-    return ", " + std::string(buffer, end) + "%";
+    const DecimalForm form = ToDecimalForm(TolerancePercent(colour).value(), 0);
+    std::string percent = form.digits;  // the tolerances are positive
+    if (form.exponent < 0) {
+        percent.insert(0, "0." + std::string(static_cast<std::size_t>(-form.exponent - 1), '0'));
+    } else if (static_cast<std::size_t>(form.exponent) + 1 < percent.size()) {
+        percent.insert(static_cast<std::size_t>(form.exponent) + 1, 1, '.');
+    } else {
+        percent.append(static_cast<std::size_t>(form.exponent) + 1 - percent.size(), '0');
+    }
+    return ", " + percent + "%";
 }
 
 template <std::size_t N>

@@ -1,32 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reference/colour_code_reference.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "reference/exact_decimal.h"
 
 namespace ohmrix::reference {
-
-namespace {
-
-// The shortest decimal digits that read back as value, found with the exact value: rounded to
-// 1, 2, ... significant digits until one reads back (17 always do).
-ExactDecimal ShortestDigits(double value) {
-    const ExactDecimal exact = ExactValue(value);
-    for (int count = 1;; ++count) {
-        const ExactDecimal candidate = RoundToSignificant(exact, count, Tie::ToEven);
-        const std::string text = candidate.digits + "e" + std::to_string(candidate.scale);
-        double back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
-        if (back == value || count == 17) {
-            return candidate;
-        }
-    }
-}
-
-}  // namespace
 
 std::optional<ExpectedColourCode> ExpectedCode(double value, int digitCount, bool prefixChosen) {
     if (!std::isfinite(value) || !(value > 0)) {

@@ -2,9 +2,11 @@
 #include "reference/exact_decimal.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace ohmrix::reference {
@@ -76,7 +78,9 @@ void AddOne(std::string& digits) {
 }  // namespace
 
 ExactDecimal ExactValue(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    // memcpy: std::bit_cast is missing from emscripten's standard library.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
     int exponent = -1074;
@@ -101,6 +105,19 @@ ExactDecimal ExactValue(double value) {
         MultiplySmall(number, factor);
     }
     return Normalised(ToDigits(number), exponent >= 0 ? 0 : exponent);
+}
+
+ExactDecimal ShortestDigits(double value) {
+    const ExactDecimal exact = ExactValue(value);
+    for (int count = 1;; ++count) {
+        const ExactDecimal candidate = RoundToSignificant(exact, count, Tie::ToEven);
+        const std::string text = candidate.digits + "e" + std::to_string(candidate.scale);
+        // strtod: exact, and in every standard library (std::from_chars for double is not);
+        // the text has no point, so no locale can change how it reads.
+        if (std::fabs(std::strtod(text.c_str(), nullptr)) == std::fabs(value) || count == 17) {
+            return candidate;
+        }
+    }
 }
 
 ExactDecimal FromDigits(const std::string& digits, long scale) {

@@ -17,6 +17,10 @@ struct ExactDecimal {
 // The exact value of |value| (finite).
 ExactDecimal ExactValue(double value);
 
+// The shortest digits that read back as |value| (finite), found with the exact value: rounded
+// to 1, 2, ... significant digits, a tie to even, until one reads back (17 always do).
+ExactDecimal ShortestDigits(double value);
+
 // The exact value of a text of decimal digits times 10^scale.
 ExactDecimal FromDigits(const std::string& digits, long scale);
 

@@ -2,12 +2,14 @@
 # Shared by scripts/web, scripts/test-web and scripts/bench: builds the web site. Sourced after
 # setup.sh, not run.
 
-# Debian's emscripten builds the page functions; python3 writes the page from the window's
-# design; the bitmap generator and the icon renderer are built for this machine.
-OHMRIX_WEB_PACKAGES=(emscripten python3 "${OHMRIX_BUILD_PACKAGES[@]}")
+# Debian's emscripten builds the page functions, with fmt and fast_float for the digits of a
+# double; python3 writes the page from the window's design; the bitmap generator and the icon
+# renderer are built for this machine.
+OHMRIX_WEB_PACKAGES=(emscripten libfmt-dev libfast-float-dev python3 "${OHMRIX_BUILD_PACKAGES[@]}")
 
 # ohmrix_web_build DIR: builds the site into DIR/site, incrementally: the programs that run
-# while building in DIR/host, the WebAssembly build in DIR/wasm.
+# while building in DIR/host, the page's WebAssembly in DIR/page, for size (MinSizeRel and
+# link-time optimisation: the page is downloaded, the tests' build in DIR/wasm is not).
 ohmrix_web_build() {
     local dir="$1"
     ohmrix_need_packages "${OHMRIX_WEB_PACKAGES[@]}"
@@ -15,11 +17,12 @@ ohmrix_web_build() {
     cmake --build "$dir/host" -j"$(nproc)" --target ohmrix_generate_bitmaps ohmrix_render_icons \
         >/dev/null
     # Debian's emscripten runs its JavaScript tools with Debian's node modules (acorn).
-    export NODE_PATH=/usr/share/nodejs
-    if [[ ! -f "$dir/wasm/CMakeCache.txt" ]]; then
-        emcmake cmake -S "$OHMRIX_ROOT" -B "$dir/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+    if [[ ! -f "$dir/page/CMakeCache.txt" || ! -f "$dir/page/Makefile" ]]; then
+        emcmake cmake -S "$OHMRIX_ROOT" -B "$dir/page" -DCMAKE_BUILD_TYPE=MinSizeRel \
+            -DCMAKE_CXX_FLAGS=-flto -DCMAKE_EXE_LINKER_FLAGS=-flto \
             -DOHMRIX_BUILD_GUI=OFF -DOHMRIX_BUILD_TESTS=OFF \
             -DOHMRIX_HOST_BUILD="$dir/host" -DOHMRIX_SITE_DIR="$dir/site" >/dev/null
     fi
-    cmake --build "$dir/wasm" -j"$(nproc)" --target ohmrix_site >/dev/null
+    cmake --build "$dir/page" -j"$(nproc)" --target ohmrix_site >/dev/null
 }

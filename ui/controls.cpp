@@ -17,6 +17,18 @@ void SetFontColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+QColor PowerClassColour(PowerLoadClass powerClass) {
+    switch (powerClass) {
+        case PowerLoadClass::Marginal:
+            return ReadableTextColour(kClBlue);
+        case PowerLoadClass::Overloaded:
+            return ReadableTextColour(kClRed);
+        case PowerLoadClass::Normal:
+            break;
+    }
+    return WindowTextColour();
+}
+
 QColor WindowTextColour() {
     return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
 }

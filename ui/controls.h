@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+#include "core/power_load_class.h"
+
 class QLabel;
 class QPalette;
 
@@ -13,6 +15,10 @@ namespace ohmrix {
 // The two font colours of the power classes besides the normal window-text colour.
 inline const QColor kClBlue(0, 0, 255);
 inline const QColor kClRed(255, 0, 0);
+
+// The font colour that shows a power's load against the quarter-watt rating: the window text,
+// blue or red; a dark palette gets the readable tints of the blue and the red.
+QColor PowerClassColour(PowerLoadClass powerClass);
 
 // Sets the colour of a label's text (kept greyed while the label is disabled).
 void SetFontColour(QLabel* label, const QColor& colour);

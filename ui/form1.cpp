@@ -201,7 +201,7 @@ void TForm1::RunGuarded(const std::function<void()>& handler) {
         handler();
         return;
     } catch (const ArithmeticError& error) {
-        message = QStringLiteral("Rechenfehler: ") + QString::fromUtf8(error.what());
+        message = QString::fromStdString(ArithmeticErrorMessage(error));
     } catch (const std::exception& error) {
         message = QStringLiteral("Unerwarteter Fehler: ") + QString::fromUtf8(error.what());
     } catch (...) {

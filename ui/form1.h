@@ -4,7 +4,10 @@
 // method, and builds the three resistor pictures in FormCreate. The handlers of each page
 // live beside the pure operation they call (led/calculator_page.cpp,
 // decode/decoder_page.cpp, encode/encoder_page.cpp); the credit link's in ui/credit_link.cpp.
-// Everything runs on the GUI thread, one handler at a time.
+// What a click shows is decided by Qt-free page functions beside each operation
+// (led/calculator_clicks.h, ...); a handler reads its controls, calls one and carries out the
+// PageChanges it returns (CarryOut, ui/page_changes.cpp). Everything runs on the GUI thread,
+// one handler at a time.
 #pragma once
 
 #include <QList>
@@ -14,6 +17,7 @@
 #include <memory>
 
 #include "core/band_colour.h"
+#include "core/page_changes.h"
 #include "ui/platform.h"
 #include "ui_form1.h"
 
@@ -68,6 +72,13 @@ class TForm1 : public QWidget {
     // its left and top. Follow a series of loads with one LayoutResistorPictures.
     void LoadRingBitmap(QLabel* image, RingBitmapId id);
 
+    // Makes the changes of one click on the controls they name, closes up the pictures when a
+    // ring changed, and then shows the message in an error box and moves the focus it names.
+    void CarryOut(const PageChanges& changes);
+
+    // The control of the design named control (ui->Label2 for Control::Label2).
+    QWidget* ControlWidget(Control control) const;
+
     // Closes up all three pictures: each image's left becomes the previous image's left plus
     // its width; the left ends and every top stay.
     void LayoutResistorPictures();
@@ -95,6 +106,12 @@ class TForm1 : public QWidget {
     Platform& platform;
 
   private:
+    // The same for a label or an image; a slip that names another kind of control throws.
+    QLabel* ControlLabel(Control control) const;
+
+    // The controls a click can change, found by their design names on first use.
+    mutable std::array<QWidget*, kControlCount> controlWidgets{};
+
     void ApplyDesignFonts();
     void WireEvents();
     // Lets every label but the picture images and the fixed-width Label33 take the size of

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <random>
@@ -194,8 +194,7 @@ TEST(ColourCodeTest, RandomValuesAsTheExactReference) {
         }
         const std::string text =
             std::to_string(typedDigits) + "e" + std::to_string(exponent(engine));
-        double typed = 0;
-        std::from_chars(text.data(), text.data() + text.size(), typed);
+        const double typed = std::strtod(text.c_str(), nullptr);
         for (const BandCount bandCount : {BandCount::Four, BandCount::Five}) {
             ExpectAsTheReference(spread, bandCount);
             ExpectAsTheReference(typed, bandCount);

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "double_bits.h"
 #include "random_values.h"
 #include "reference/exact_decimal.h"
 
@@ -207,7 +207,7 @@ void ExpectCorrectlyRounded(const TypedNumber& typed, char separator) {
     const int fromAbove = reference::Compare(typed.magnitude, above);
     ASSERT_TRUE(fromBelow >= 0 && fromAbove <= 0) << typed.text << " read as " << *read;
     if (fromBelow == 0 || fromAbove == 0) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(magnitude) % 2, 0u) << typed.text;
+        EXPECT_EQ(BitsOf(magnitude) % 2, 0u) << typed.text;
     }
 }
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "double_bits.h"
 #include "random_values.h"
 #include "reference/exact_decimal.h"
 
@@ -216,7 +216,7 @@ TEST(FormatPropertyTest, FixedMatchesTheExactReference) {
         const char separator = random.Chance(0.5) ? ',' : '.';
         ASSERT_EQ(FormatFixed(value, decimals, separator),
                   ReferenceFixed(value, decimals, separator))
-            << std::bit_cast<std::uint64_t>(value) << " with " << decimals << " decimals";
+            << BitsOf(value) << " with " << decimals << " decimals";
     }
 }
 
@@ -225,9 +225,9 @@ TEST(FormatPropertyTest, PrefixesMatchTheExactReference) {
     for (int i = 0; i < 20000; ++i) {
         const double value = i % 2 == 0 ? random.OverDecades(-18, 18) : random.NearTie(1) * 1e3;
         ASSERT_EQ(FormatWithMultiplePrefix(value, ','), ReferenceMultiple(value, ','))
-            << std::bit_cast<std::uint64_t>(value);
+            << BitsOf(value);
         ASSERT_EQ(FormatWithSubmultiplePrefix(value, ','), ReferenceSubmultiple(value, ','))
-            << std::bit_cast<std::uint64_t>(value);
+            << BitsOf(value);
     }
 }
 

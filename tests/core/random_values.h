@@ -3,13 +3,14 @@
 // kind, decimals on or next to a tie, digit strings.
 #pragma once
 
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
+
+#include "double_bits.h"
 
 namespace ohmrix::test {
 
@@ -25,7 +26,7 @@ class Random {
     // Any finite double, each bit pattern alike.
     double AnyFinite() {
         for (;;) {
-            const double value = std::bit_cast<double>(engine_());
+            const double value = DoubleOfBits(engine_());
             if (std::isfinite(value)) {
                 return value;
             }
@@ -39,13 +40,13 @@ class Random {
 
     // A decimal that lies on or next to a tie at the place 10^-decimals: digits ending in 5.
     double NearTie(int decimals) {
-        std::string text = std::to_string(Between(0, 99999)) + ".";
+        // Written as digits and an exponent, which strtod reads exactly in any locale.
+        std::string text = std::to_string(Between(0, 99999));
         for (int i = 0; i < decimals; ++i) {
             text.push_back(static_cast<char>('0' + Between(0, 9)));
         }
-        text.push_back('5');
-        double value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
+        text += "5e-" + std::to_string(decimals + 1);
+        const double value = std::strtod(text.c_str(), nullptr);
         const int step = Between(-1, 1);
         return step == 0 ? value : std::nextafter(value, step * std::numeric_limits<double>::max());
     }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -299,10 +299,9 @@ TEST(ComputeLedResistor, AbsurdRangeOverflowsAfterStageTwo) {
 // ---------------------------------------------------------------------------------------------
 // E12 rounding.
 
+// strtod reads the point in the C locale, which this test program never leaves.
 double Decimal(const std::string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return std::strtod(text.c_str(), nullptr);
 }
 
 const char* const kE12[] = {"1.0", "1.2", "1.5", "1.8", "2.2", "2.7",

@@ -18,7 +18,9 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "build_settings.h"
@@ -234,6 +236,21 @@ TEST_F(Form1Test, ListsOfferTheirDesignedItemsAndEditableOnesNeverInsert) {
             EXPECT_EQ(combo->insertPolicy(), QComboBox::NoInsert);
         }
     }
+}
+
+// The page functions name the controls a click changes by their design names, which other
+// front ends use as well; each of them is a control of this window.
+TEST_F(Form1Test, EveryControlThePageFunctionsNameIsAControlOfTheWindow) {
+    for (int index = 0; index < kControlCount; ++index) {
+        const std::string_view name = ControlName(static_cast<Control>(index));
+        SCOPED_TRACE(name);
+        const QWidget* widget = nullptr;
+        EXPECT_NO_THROW(widget = form.ControlWidget(static_cast<Control>(index)));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->objectName().toStdString(), name);
+        EXPECT_TRUE(form.ui->PageControl1->isAncestorOf(widget));
+    }
+    EXPECT_THROW(form.ControlWidget(static_cast<Control>(kControlCount)), std::logic_error);
 }
 
 TEST_F(Form1Test, LabelsTakeTheSizeOfTheirTextExceptTheFixedValueLine) {

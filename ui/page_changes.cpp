@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the window carries out what a click of a page shows. The decision is the page
+// functions'; what is the window's alone is how it looks: the colour of a power class on the
+// desktop's palette, and the pictures' bitmaps.
+#include <QLabel>
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+#include "core/page_changes.h"
+#include "ui/controls.h"
+#include "ui/form1.h"
+
+namespace ohmrix {
+
+QWidget* TForm1::ControlWidget(Control control) const {
+    const int index = static_cast<int>(control);
+    if (index < 0 || index >= kControlCount) {
+        throw std::logic_error("Kein Steuerelement dieses Fensters");
+    }
+    QWidget*& widget = controlWidgets[static_cast<std::size_t>(index)];
+    if (widget == nullptr) {
+        const std::string_view name = ControlName(control);
+        widget = findChild<QWidget*>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        if (widget == nullptr) {
+            throw std::logic_error("Kein Steuerelement namens " + std::string(name));
+        }
+    }
+    return widget;
+}
+
+QLabel* TForm1::ControlLabel(Control control) const {
+    auto* label = qobject_cast<QLabel*>(ControlWidget(control));
+    if (label == nullptr) {
+        throw std::logic_error("Kein Label: " + std::string(ControlName(control)));
+    }
+    return label;
+}
+
+void TForm1::CarryOut(const PageChanges& changes) {
+    for (const TextChange& change : changes.texts) {
+        ControlLabel(change.label)->setText(QString::fromStdString(change.text));
+    }
+    for (const PowerClassChange& change : changes.powerClasses) {
+        SetFontColour(ControlLabel(change.label), PowerClassColour(change.powerClass));
+    }
+    for (const EnabledChange& change : changes.enabled) {
+        ControlWidget(change.control)->setEnabled(change.enabled);
+    }
+    for (const VisibleChange& change : changes.visible) {
+        ControlWidget(change.control)->setVisible(change.visible);
+    }
+    if (!changes.rings.empty()) {
+        for (const RingChange& change : changes.rings) {
+            LoadRingBitmap(ControlLabel(change.image), change.bitmap);
+        }
+        LayoutResistorPictures();
+    }
+    if (const auto& message = changes.message) {
+        platform.ShowErrorBox(this, QString::fromStdString(message->text));
+        if (message->focus) {
+            ControlWidget(*message->focus)->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+}  // namespace ohmrix
