@@ -10,19 +10,30 @@ OHMRIX_WEB_PACKAGES=(emscripten libfmt-dev libfast-float-dev python3 "${OHMRIX_B
 # ohmrix_web_build DIR: builds the site into DIR/site, incrementally: the programs that run
 # while building in DIR/host, the page's WebAssembly in DIR/page, for size (MinSizeRel and
 # link-time optimisation: the page is downloaded, the tests' build in DIR/wasm is not).
+# What the builds say goes to DIR/build.log, and its end to the screen only when one fails.
 ohmrix_web_build() {
     local dir="$1"
     ohmrix_need_packages "${OHMRIX_WEB_PACKAGES[@]}"
-    ohmrix_configure "$dir/host" -DOHMRIX_BUILD_TESTS=OFF >/dev/null
-    cmake --build "$dir/host" -j"$(nproc)" --target ohmrix_generate_bitmaps ohmrix_render_icons \
-        >/dev/null
+    mkdir -p "$dir"
+    if ! _ohmrix_web_build "$dir" >"$dir/build.log" 2>&1; then
+        tail -n 40 "$dir/build.log" >&2
+        echo "Building the web page failed; all of it is in $dir/build.log" >&2
+        return 1
+    fi
+}
+
+_ohmrix_web_build() {
+    local dir="$1"
+    set -e
+    ohmrix_configure "$dir/host" -DOHMRIX_BUILD_TESTS=OFF
+    cmake --build "$dir/host" -j"$(nproc)" --target ohmrix_generate_bitmaps ohmrix_render_icons
     # Debian's emscripten runs its JavaScript tools with Debian's node modules (acorn).
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
     if [[ ! -f "$dir/page/CMakeCache.txt" || ! -f "$dir/page/Makefile" ]]; then
         emcmake cmake -S "$OHMRIX_ROOT" -B "$dir/page" -DCMAKE_BUILD_TYPE=MinSizeRel \
             -DCMAKE_CXX_FLAGS=-flto -DCMAKE_EXE_LINKER_FLAGS=-flto \
             -DOHMRIX_BUILD_GUI=OFF -DOHMRIX_BUILD_TESTS=OFF \
-            -DOHMRIX_HOST_BUILD="$dir/host" -DOHMRIX_SITE_DIR="$dir/site" >/dev/null
+            -DOHMRIX_HOST_BUILD="$dir/host" -DOHMRIX_SITE_DIR="$dir/site"
     fi
-    cmake --build "$dir/page" -j"$(nproc)" --target ohmrix_site >/dev/null
+    cmake --build "$dir/page" -j"$(nproc)" --target ohmrix_site
 }
