@@ -32,7 +32,7 @@ _ohmrix_web_build() {
     if [[ ! -f "$dir/page/CMakeCache.txt" || ! -f "$dir/page/Makefile" ]]; then
         emcmake cmake -S "$OHMRIX_ROOT" -B "$dir/page" -DCMAKE_BUILD_TYPE=MinSizeRel \
             -DCMAKE_CXX_FLAGS=-flto -DCMAKE_EXE_LINKER_FLAGS=-flto \
-            -DOHMRIX_BUILD_GUI=OFF -DOHMRIX_BUILD_TESTS=OFF \
+            -DOHMRIX_BUILD_GUI=OFF -DOHMRIX_BUILD_TESTS=OFF -DOHMRIX_BUILD_WEB=ON \
             -DOHMRIX_HOST_BUILD="$dir/host" -DOHMRIX_SITE_DIR="$dir/site"
     fi
     cmake --build "$dir/page" -j"$(nproc)" --target ohmrix_site
