@@ -57,12 +57,10 @@
     image.dataset.segment = segment;
   }
 
+  // A control is greyed as the browser greys it; a caption or result by its colour.
   function Enable(element, enabled) {
-    if ('disabled' in element && element.tagName !== 'LABEL' && element.tagName !== 'SPAN') {
-      element.disabled = !enabled;
-    } else {
-      element.classList.toggle('greyed', !enabled);
-    }
+    if (element.matches('input, select, button')) element.disabled = !enabled;
+    else element.classList.toggle('greyed', !enabled);
   }
 
   const errorBox = byId('ErrorBox');
