@@ -126,7 +126,7 @@ describe('calculator page', () => {
     await page.context().route('https://www.example.org/**',
       (route) => route.fulfill({ body: '<title>x</title>', contentType: 'text/html' }));
     const [popup] = await Promise.all([page.waitForEvent('popup'), link.click()]);
-    assert.equal(popup.url(), 'https://www.example.org/ohmrix/');
+    await popup.waitForURL('https://www.example.org/ohmrix/');
     assert.equal(await popup.evaluate(() => window.opener), null);
   });
 });
