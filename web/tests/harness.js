@@ -102,6 +102,13 @@ export async function ErrorBoxText(page) {
   return open ? page.locator('#ErrorBoxText').textContent() : null;
 }
 
+// Waits until every picture image shows the segment it was given, loaded.
+export async function PicturesShown(page) {
+  await page.waitForFunction(() => Array.from(document.querySelectorAll('.picture img[src]'))
+    .every((image) => image.complete && image.naturalWidth > 0 &&
+      image.currentSrc.includes(`/img/${image.dataset.segment}`)));
+}
+
 export async function FocusedId(page) {
   return page.evaluate(() => document.activeElement && document.activeElement.id);
 }

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import {
-  ChooseTab, Contrast, DecodePng, DesignWidgets, Launch, Open, StartServer,
+  ChooseTab, Contrast, DecodePng, DesignWidgets, Launch, Open, PicturesShown, StartServer,
 } from './harness.js';
 
 let server;
@@ -43,6 +43,7 @@ describe('pictures', () => {
     it(`shows the exact ring colours at ${scale}x`, async () => {
       const page = await Open(browser, server.url, { scale });
       await Compute(page, '12', '2', '20', '10');
+      await PicturesShown(page);
       const expected = [kBand.Gruen, kBand.Blau, kBody, kBand.Braun, kBand.Silber];
       for (const [index, colour] of expected.entries()) {
         const image = page.locator(`#RingImage${index + 1}`);
@@ -63,6 +64,7 @@ describe('pictures', () => {
       await page.locator('#CheckBox2').check();
       await page.locator('#ComboBox2').selectOption({ label: '5%' });
       await page.locator('#Button3').click();
+      await PicturesShown(page);
       const encoder = [kBand.Gelb, kBand.Violett, kBody, kBand.Rot, kBand.Gold];
       for (const [index, colour] of encoder.entries()) {
         const png = DecodePng(await page.locator(`#Image${12 + index}`).screenshot());
