@@ -132,11 +132,10 @@ val ToJs(const PageChanges& page, const val& segments) {
 
 PageChanges RunClick(const std::string& id, const val& controls, char separator) {
     if (id == "Button1") {
-        return CalculatorButton1Click(
-            {Text(controls, "CB1"), Text(controls, "CB2"), Text(controls, "CB3"),
-             Checked(controls, "CheckBox1"), Index(controls, "CB4"),
-             Checked(controls, "CheckBox3")},
-            separator);
+        return CalculatorButton1Click({Text(controls, "CB1"), Text(controls, "CB2"),
+                                       Text(controls, "CB3"), Checked(controls, "CheckBox1"),
+                                       Index(controls, "CB4"), Checked(controls, "CheckBox3")},
+                                      separator);
     }
     if (id == "CheckBox1") return CalculatorCheckBox1Click(Checked(controls, "CheckBox1"));
     if (id == "RB4") return DecoderRB4Click();
