@@ -576,8 +576,8 @@ int main(int argc, char** argv) {
         const std::string_view text = argv[i];
         int scale = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-        usable = error == std::errc{} && end == text.data() + text.size() && scale >= 1 &&
-                 scale <= 4;
+        usable =
+            error == std::errc{} && end == text.data() + text.size() && scale >= 1 && scale <= 4;
         scales.push_back(scale);
     }
     if (!usable) {
