@@ -9,7 +9,8 @@ OHMRIX_WEB_PACKAGES=(emscripten libfmt-dev libfast-float-dev python3 "${OHMRIX_B
 
 # ohmrix_web_build DIR: builds the site into DIR/site, incrementally: the programs that run
 # while building in DIR/host, the page's WebAssembly in DIR/page, for size (MinSizeRel and
-# link-time optimisation: the page is downloaded, the tests' build in DIR/wasm is not).
+# link-time optimisation: the page is downloaded, the tests' build in DIR/wasm is not) and
+# speed.
 # What the builds say goes to DIR/build.log, and its end to the screen only when one fails.
 ohmrix_web_build() {
     local dir="$1"
@@ -29,11 +30,13 @@ _ohmrix_web_build() {
     cmake --build "$dir/host" -j"$(nproc)" --target ohmrix_generate_bitmaps ohmrix_render_icons
     # Debian's emscripten runs its JavaScript tools with Debian's node modules (acorn).
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-    if [[ ! -f "$dir/page/CMakeCache.txt" || ! -f "$dir/page/Makefile" ]]; then
-        emcmake cmake -S "$OHMRIX_ROOT" -B "$dir/page" -DCMAKE_BUILD_TYPE=MinSizeRel \
-            -DCMAKE_CXX_FLAGS=-flto -DCMAKE_EXE_LINKER_FLAGS=-flto \
-            -DOHMRIX_BUILD_GUI=OFF -DOHMRIX_BUILD_TESTS=OFF -DOHMRIX_BUILD_WEB=ON \
-            -DOHMRIX_HOST_BUILD="$dir/host" -DOHMRIX_SITE_DIR="$dir/site"
-    fi
+    # Configured on every run (a few seconds), so that the folder always has these settings.
+    # WebAssembly's own exceptions: every current browser has them, and a click costs less
+    # than half the time it takes with emscripten's exceptions in JavaScript.
+    emcmake cmake -S "$OHMRIX_ROOT" -B "$dir/page" -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DCMAKE_CXX_FLAGS="-flto -fwasm-exceptions" \
+        -DCMAKE_EXE_LINKER_FLAGS="-flto -fwasm-exceptions" \
+        -DOHMRIX_BUILD_GUI=OFF -DOHMRIX_BUILD_TESTS=OFF -DOHMRIX_BUILD_WEB=ON \
+        -DOHMRIX_HOST_BUILD="$dir/host" -DOHMRIX_SITE_DIR="$dir/site"
     cmake --build "$dir/page" -j"$(nproc)" --target ohmrix_site
 }

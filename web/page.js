@@ -212,11 +212,15 @@
   // works without a network: the service worker keeps the page at once, and the resistor
   // segments drawn for this screen's pixel ratio when the page asks for them. A page opened
   // from a folder has no service worker and needs none.
+  // It starts once the page has loaded, so that its downloads leave the page's own alone.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)
+    const keep = () => navigator.serviceWorker.register('sw.js')
+      .then(() => navigator.serviceWorker.ready)
       .then((registration) => registration.active.postMessage({
         keepScale: Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio || 1))),
       }))
       .catch(() => {});
+    if (document.readyState === 'complete') keep();
+    else window.addEventListener('load', keep, { once: true });
   }
 })();
