@@ -5,7 +5,9 @@ Usage: make_page.py FORM_UI TEMPLATE OUT_HTML OUT_CSS key=value...
 
 The page is the window's design read again: every control under its design name as its id,
 with the design's captions, list items in their order, and its initial state (checked, greyed,
-hidden). The keys fill the build settings into the template (@TITLE@, @CREDIT_LINK_TEXT@, ...).
+hidden). The keys fill the build settings into the template (@TITLE@, @CREDIT_LINK_TEXT@, ...);
+INITIAL_STATE names what the page functions show first (initial_state.js), the pictures'
+segments and descriptions, which the markup then carries.
 
 Two layouts come out of one markup. The wide one (design.css) puts every control where the
 design puts it, in CSS pixels. The narrow one (site.css) lets the same elements flow, so the
@@ -16,6 +18,7 @@ its own after what it stands beside.
 """
 
 import html
+import json
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -112,8 +115,9 @@ def sort_into_rows(controls):
 
 
 class Writer:
-    def __init__(self, settings):
+    def __init__(self, settings, initial):
         self.settings = settings
+        self.initial = initial
         self.css = []
         self.names = []
 
@@ -249,8 +253,18 @@ class Writer:
                        f'aria-describedby="{image.name}Rings"')
             else:
                 alt = 'alt=""'
-            out.append(f'{indent}  <img id="{image.name}" {alt} width="{width}" height="{height}">')
-        out.append(f'{indent}  <span class="rings" id="{described.name}Rings"></span>')
+            # The segment the page functions show first, as page.js writes it.
+            segment = self.initial["rings"].get(image.name)
+            source = ""
+            if segment is not None:
+                name = f"img/{segment}"
+                source = (f' src="{name}.png" srcset="{name}.png 1x, {name}@2x.png 2x, '
+                          f'{name}@3x.png 3x" data-segment="{segment}"')
+            out.append(f'{indent}  <img id="{image.name}" {alt}{source} width="{width}" '
+                       f'height="{height}">')
+        description = self.initial["descriptions"].get(described.name, "")
+        out.append(f'{indent}  <span class="rings" id="{described.name}Rings">'
+                   f'{text(description)}</span>')
         out.append(f"{indent}</div>")
 
 
@@ -310,10 +324,14 @@ def main(argv):
         raise SystemExit(__doc__)
     form_ui, template, out_html, out_css = argv[1:5]
     settings = dict(arg.split("=", 1) for arg in argv[5:])
+    initial = {"rings": {}, "descriptions": {}}
+    if "INITIAL_STATE" in settings:
+        with open(settings.pop("INITIAL_STATE"), encoding="utf-8") as f:
+            initial = json.load(f)
     form = Control(ET.parse(form_ui).getroot().find("widget"))
     mark_radio_groups(form)
     tabs = form.children[0]
-    writer = Writer(settings)
+    writer = Writer(settings, initial)
 
     tab_list = []
     pages = []
