@@ -5,7 +5,8 @@
 
 OHMRIX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build
                          dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-                         qt6-translations-l10n googletest nsis icoutils zip)
+                         qt6-translations-l10n googletest nsis icoutils zip python3
+                         libxml2-utils)
 OHMRIX_WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick)
 OHMRIX_MINGW_TOOLCHAIN="$OHMRIX_ROOT/cmake/mingw-w64-x86_64.cmake"
 OHMRIX_CACHE="${OHMRIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ohmrix}"
@@ -87,10 +88,41 @@ ohmrix_windows_qt() {
             -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >&2
         cmake --build "$work/build" --parallel "$(nproc)" >&2
         cmake --install "$work/build" >/dev/null
+        ohmrix_collect_qt_notices "$src" "$prefix"
         rm -rf "$work"
         touch "$prefix/.complete"
     ) 9>"$OHMRIX_CACHE/qt.lock" || return 1
     echo "$prefix"
+}
+
+# ohmrix_collect_qt_notices SOURCE PREFIX: keeps the attribution and licence files of the Qt
+# source in PREFIX/notices, for the third-party notices of the downloads.
+ohmrix_collect_qt_notices() {
+    python3 "$OHMRIX_ROOT/packaging/windows/third_party_notices.py" collect "$1" "$2/notices.new"
+    rm -rf "$2/notices"
+    mv "$2/notices.new" "$2/notices"
+}
+
+# ohmrix_windows_qt_notices PREFIX: makes sure that a static Qt built before its notices were
+# kept has them, from the same source version.
+ohmrix_windows_qt_notices() {
+    local prefix="$1"
+    if [[ -d "$prefix/notices/LICENSES" ]]; then
+        return
+    fi
+    (
+        flock 9
+        if [[ -d "$prefix/notices/LICENSES" ]]; then exit 0; fi
+        ohmrix_need_deb_src
+        local version work
+        version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
+        work="$(mktemp -d)"
+        trap 'rm -rf "$work"' EXIT
+        echo "Keeping the licence files of Qt $version in $prefix/notices" >&2
+        (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null)
+        ohmrix_collect_qt_notices "$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')" \
+            "$prefix"
+    ) 9>"$prefix.notices.lock"
 }
 
 # ohmrix_windows_build DIR: configures DIR once as a cross build for Windows, with the
@@ -100,6 +132,7 @@ ohmrix_windows_build() {
     local dir="$1"
     local qt
     qt="$(ohmrix_windows_qt)"
+    ohmrix_windows_qt_notices "$qt"
     ohmrix_configure "$dir/host" >/dev/null
     # The Wine tests also use the window tests' helpers of this machine.
     cmake --build "$dir/host" -j"$(nproc)" --target ohmrix_generate_bitmaps ohmrix_render_icons \

@@ -16,8 +16,10 @@ namespace ohmrix {
 
 void RegisterDesignFontSubstitutes() {
     static const bool registered = [] {
-        // A substitute counts only where a face is missing: Windows draws in its own faces,
-        // Linux and Wine in their metric twins, which keep the texts' widths.
+        // A substitute counts only where none of the families asked for is installed: on
+        // Linux, which has neither "MS Sans Serif" nor "Arial", the stand-ins keep the texts'
+        // widths; Windows has its own faces; Wine has an outline "MS Sans Serif" and finds
+        // "Arial" among these stand-ins.
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Microsoft Sans Serif"),
                                     QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
@@ -37,7 +39,8 @@ constexpr QFont::StyleStrategy kDesignFontStrategy = QFont::PreferAntialias;
 
 QFont DesignWindowFont() {
     RegisterDesignFontSubstitutes();
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    font.setFamilies(DesktopPlatform::WindowFontFamilies());
     font.setPixelSize(11);
     font.setStyleStrategy(kDesignFontStrategy);
     return font;

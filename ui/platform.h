@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -38,6 +39,10 @@ class DesktopPlatform : public Platform {
 
     // The folder that holds Qt's own translations (qtbase_de.qm).
     static QString QtTranslationsFolder();
+
+    // The faces the window's texts ask for, first that the desktop has: the design's
+    // "MS Sans Serif" as this desktop can scale it.
+    static QStringList WindowFontFamilies();
 };
 
 }  // namespace ohmrix

@@ -27,4 +27,10 @@ QString DesktopPlatform::QtTranslationsFolder() {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
+QStringList DesktopPlatform::WindowFontFamilies() {
+    // Linux has no face of that name: fontconfig's answer would be any sans face, so the
+    // registered stand-ins decide (Liberation Sans, Arial's metric twin, keeps the widths).
+    return {QStringLiteral("MS Sans Serif")};
+}
+
 }  // namespace ohmrix

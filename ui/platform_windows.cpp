@@ -38,4 +38,13 @@ QString DesktopPlatform::QtTranslationsFolder() {
     return QStringLiteral(":/ohmrix/translations");
 }
 
+QStringList DesktopPlatform::WindowFontFamilies() {
+    // Windows' "MS Sans Serif" is a bitmap font (sserife.fon) of a few fixed sizes: at 125 %
+    // or 150 % Qt would take the nearest size or another face, and the labels would no longer
+    // fit the design. "Microsoft Sans Serif", its outline twin with nearly the same metrics,
+    // ships with every Windows 10 and 11; Wine has no face of that name, but its
+    // "MS Sans Serif" is an outline font.
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif")};
+}
+
 }  // namespace ohmrix
