@@ -2,7 +2,7 @@
 // Draws the bitmaps of the resistor pictures and writes them as 8-bit palette BMP files, and
 // the Qt resource collection that lists them.
 //
-// Usage: ohmrix_generate_bitmaps <output folder>
+// Usage: ohmrix_generate_bitmaps <output folder> [scale...]
 //
 // Every picture is described as a scene, a function from a point in the coordinates of the
 // 1x bitmap to a colour (or nothing, for the background). Each pixel averages 8 x 8 samples of
@@ -10,10 +10,12 @@
 // whose first entry is the key colour that the window treats as transparent. Each bitmap is
 // drawn twice: ID.bmp at its own size for ordinary screens, and ID@2x.bmp at twice the width
 // and height for screens with two device pixels to the pixel, drawn from the same scene at the
-// finer grid rather than enlarged.
+// finer grid rather than enlarged. Other scales can be asked for (ID@3x.bmp for three device
+// pixels to the pixel); the resource collection lists exactly the files drawn.
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +28,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/band_colour.h"
@@ -566,16 +570,27 @@ std::string FileName(RingBitmapId id, int scale) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " <output folder>\n";
+    std::vector<int> scales;
+    bool usable = argc >= 2;
+    for (int i = 2; usable && i < argc; ++i) {
+        const std::string_view text = argv[i];
+        int scale = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+        usable =
+            error == std::errc{} && end == text.data() + text.size() && scale >= 1 && scale <= 4;
+        scales.push_back(scale);
+    }
+    if (!usable) {
+        std::cerr << "usage: ohmrix_generate_bitmaps <output folder> [scale 1 to 4...]\n";
         return 2;
     }
+    if (scales.empty()) scales = {1, 2};
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
 
     constexpr int kHeight = 112;
     std::string collection = "<RCC>\n  <qresource prefix=\"/ohmrix/bitmaps\">\n";
-    for (const int scale : {1, 2}) {
+    for (const int scale : scales) {
         for (const auto& job : Jobs(scale)) {
             const std::string name = FileName(job.id, scale);
             const auto picture =

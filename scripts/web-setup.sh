@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by scripts/web, scripts/test-web and scripts/bench: builds the web site. Sourced after
+# setup.sh, not run.
+
+# Debian's emscripten builds the page functions, with fmt and fast_float for the digits of a
+# double; python3 writes the page from the window's design; the bitmap generator and the icon
+# renderer are built for this machine.
+OHMRIX_WEB_PACKAGES=(emscripten libfmt-dev libfast-float-dev python3 "${OHMRIX_BUILD_PACKAGES[@]}")
+
+# ohmrix_web_build DIR: builds the site into DIR/site, incrementally: the programs that run
+# while building in DIR/host, the page's WebAssembly in DIR/page, for size (MinSizeRel and
+# link-time optimisation: the page is downloaded, the tests' build in DIR/wasm is not) and
+# speed.
+# What the builds say goes to DIR/build.log, and its end to the screen only when one fails.
+ohmrix_web_build() {
+    local dir="$1"
+    ohmrix_need_packages "${OHMRIX_WEB_PACKAGES[@]}"
+    mkdir -p "$dir"
+    if ! _ohmrix_web_build "$dir" >"$dir/build.log" 2>&1; then
+        tail -n 40 "$dir/build.log" >&2
+        echo "Building the web page failed; all of it is in $dir/build.log" >&2
+        return 1
+    fi
+}
+
+_ohmrix_web_build() {
+    local dir="$1"
+    set -e
+    ohmrix_configure "$dir/host" -DOHMRIX_BUILD_TESTS=OFF
+    cmake --build "$dir/host" -j"$(nproc)" --target ohmrix_generate_bitmaps ohmrix_render_icons
+    # Debian's emscripten runs its JavaScript tools with Debian's node modules (acorn).
+    export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+    # Configured on every run (a few seconds), so that the folder always has these settings.
+    # WebAssembly's own exceptions: every current browser has them, and a click costs less
+    # than half the time it takes with emscripten's exceptions in JavaScript.
+    emcmake cmake -S "$OHMRIX_ROOT" -B "$dir/page" -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DCMAKE_CXX_FLAGS="-flto -fwasm-exceptions" \
+        -DCMAKE_EXE_LINKER_FLAGS="-flto -fwasm-exceptions" \
+        -DOHMRIX_BUILD_GUI=OFF -DOHMRIX_BUILD_TESTS=OFF -DOHMRIX_BUILD_WEB=ON \
+        -DOHMRIX_HOST_BUILD="$dir/host" -DOHMRIX_SITE_DIR="$dir/site"
+    cmake --build "$dir/page" -j"$(nproc)" --target ohmrix_site
+}

@@ -1,0 +1,378 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes the web page's markup and its wide layout from the window's design, ui/form1.ui.
+
+Usage: make_page.py FORM_UI TEMPLATE OUT_HTML OUT_CSS key=value...
+
+The page is the window's design read again: every control under its design name as its id,
+with the design's captions, list items in their order, and its initial state (checked, greyed,
+hidden). The keys fill the build settings into the template (@TITLE@, @CREDIT_LINK_TEXT@, ...);
+INITIAL_STATE names what the page functions show first (initial_state.js), the pictures'
+segments and descriptions, which the markup then carries.
+
+Two layouts come out of one markup. The wide one (design.css) puts every control where the
+design puts it, in CSS pixels. The narrow one (site.css) lets the same elements flow, so the
+markup's order is the order a person reads and tabs through: the controls of a container are
+grouped into rows (a caption joins the control it names; controls side by side share a row),
+rows from top to bottom, and within a row from left to right. A resistor picture is a row of
+its own after what it stands beside.
+"""
+
+import html
+import json
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+IMAGE_NAME = re.compile(r"^(Ring)?Image\d+$")
+# The window shows the credit settings in these labels instead of their placeholder text.
+CREDIT_LABELS = {"Label22": "CREDIT_LINK_TEXT", "Label32": "CREDIT_TEXT", "Label41": "CREDIT_TEXT"}
+
+
+class Control:
+    def __init__(self, element):
+        self.element = element
+        self.cls = element.get("class")
+        self.name = element.get("name")
+        self.props = {}
+        for prop in element.findall("property"):
+            value = list(prop)[0]
+            if value.tag == "rect":
+                self.props[prop.get("name")] = tuple(
+                    int(value.find(k).text) for k in ("x", "y", "width", "height"))
+            else:
+                self.props[prop.get("name")] = value.text
+        self.attributes = {a.get("name"): list(a)[0].text for a in element.findall("attribute")}
+        self.items = [(item.find("property/string").text or "") for item in element.findall("item")]
+        # The window's own children sit in its layout; every other container places its own.
+        self.children = [Control(child) for child in
+                         element.findall("widget") + element.findall("layout/item/widget")]
+        self.geometry = self.props.get("geometry")
+
+    def flag(self, name):
+        return self.props.get(name) == "true"
+
+    def is_image(self):
+        return self.cls == "QLabel" and IMAGE_NAME.match(self.name) is not None
+
+
+class Picture:
+    """The seven images of a resistor drawing, laid out side by side from the left end."""
+
+    def __init__(self, images):
+        self.images = sorted(images, key=lambda c: c.geometry[0])
+        x, y, _, height = self.images[0].geometry
+        self.name = self.images[0].name + "Picture"
+        self.geometry = (x, y, sum(c.geometry[2] for c in self.images), height)
+
+
+def text(value):
+    return html.escape(value or "", quote=True)
+
+
+def attr_text(value):
+    return html.escape(value or "", quote=True)
+
+
+def sort_into_rows(controls):
+    """Groups a container's controls into rows in reading order, as described above."""
+    pictures = [c for c in controls if isinstance(c, Picture)]
+    others = [c for c in controls if not isinstance(c, Picture)]
+    by_name = {c.name: c for c in others}
+    # A caption goes with the control it names.
+    groups = {}
+    for control in others:
+        buddy = control.props.get("buddy") if isinstance(control, Control) else None
+        anchor = by_name[buddy] if buddy in by_name else control
+        groups.setdefault(anchor.name, []).append(control)
+    groups = sorted(groups.values(), key=lambda g: min(c.geometry[1] for c in g))
+
+    def span(group):
+        top = min(c.geometry[1] for c in group)
+        return top, max(c.geometry[1] + c.geometry[3] for c in group)
+
+    rows = []
+    for group in groups:
+        if rows:
+            top, bottom = span(rows[-1][0])
+            gtop, gbottom = span(group)
+            if top <= (gtop + gbottom) / 2 < bottom or gtop <= (top + bottom) / 2 < gbottom:
+                rows[-1].append(group)
+                continue
+        rows.append([group])
+    def left(group):
+        return min(c.geometry[0] for c in group)
+
+    # Each row as its groups from left to right, each group's controls from left to right (a
+    # caption above its list stays before it).
+    ordered = [(span(row[0])[0],
+                [sorted(g, key=lambda c: c.geometry[0]) for g in sorted(row, key=left)])
+               for row in rows]
+    # A picture reads after everything that stands beside it.
+    for picture in pictures:
+        ordered.append((picture.geometry[1] + picture.geometry[3], [[picture]]))
+    ordered.sort(key=lambda row: row[0])
+    return [row for _, row in ordered]
+
+
+class Writer:
+    def __init__(self, settings, initial):
+        self.settings = settings
+        self.initial = initial
+        self.css = []
+        self.names = []
+
+    def place(self, selector, geometry, sized=True):
+        x, y, w, h = geometry
+        rule = f"{selector}{{left:{x}px;top:{y}px"
+        if sized:
+            rule += f";width:{w}px;height:{h}px"
+        self.css.append(rule + "}")
+
+    def container(self, control, out, indent):
+        children = [c for c in control.children if not c.is_image()]
+        images = [c for c in control.children if c.is_image()]
+        if images:
+            children.append(Picture(images))
+        for row in sort_into_rows(children):
+            out.append(f'{indent}<div class="row">')
+            for group in row:
+                # Groups side by side stay together when a narrow screen wraps the row.
+                inner = indent + ("    " if len(row) > 1 else "  ")
+                if len(row) > 1:
+                    out.append(f'{indent}  <div class="group">')
+                for child in group:
+                    self.control(child, out, inner)
+                if len(row) > 1:
+                    out.append(f"{indent}  </div>")
+            out.append(f"{indent}</div>")
+
+    def state(self, control):
+        parts = []
+        if control.props.get("enabled") == "false":
+            parts.append(" disabled")
+        if control.props.get("visible") == "false":
+            parts.append(" hidden")
+        return "".join(parts)
+
+    def control(self, control, out, indent):
+        if isinstance(control, Picture):
+            self.picture(control, out, indent)
+            return
+        name = control.name
+        self.names.append(name)
+        cls = control.cls
+        disabled = control.props.get("enabled") == "false"
+        hidden = ' hidden' if control.props.get("visible") == "false" else ""
+        accessible = control.props.get("accessibleName")
+        label = f' aria-label="{attr_text(accessible)}"' if accessible else ""
+        if cls == "QGroupBox":
+            self.place(f"#{name}", control.geometry)
+            out.append(f'{indent}<div class="box" id="{name}" role="group" '
+                       f'aria-labelledby="{name}Title">')
+            out.append(f'{indent}  <span class="title" id="{name}Title">'
+                       f'{text(control.props.get("title"))}</span>')
+            self.container(control, out, indent + "  ")
+            out.append(f"{indent}</div>")
+        elif cls == "QLabel":
+            sized = control.props.get("minimumSize") is not None
+            self.place(f"#{name}", control.geometry, sized=sized)
+            classes = ["label"] + (["fixed"] if sized else [])
+            if "Qt::AlignHCenter" in (control.props.get("alignment") or ""):
+                classes.append("centred")
+            if disabled:
+                classes.append("greyed")
+            caption = control.props.get("text")
+            if name in CREDIT_LABELS:
+                caption = self.settings[CREDIT_LABELS[name]]
+                classes.append("credit")
+            cls_attr = f' class="{" ".join(classes)}"'
+            if name == "Label22":
+                out.append(f'{indent}<a id="{name}"{cls_attr} href="{attr_text(self.settings["WEB_ADDRESS"])}" '
+                           f'target="_blank" rel="noopener">{text(caption)}</a>')
+            elif control.props.get("buddy"):
+                out.append(f'{indent}<label id="{name}"{cls_attr} for="{control.props["buddy"]}"'
+                           f'{hidden}>{text(caption)}</label>')
+            else:
+                result = control.props.get("accessibleCaption")
+                data = f' data-caption="{attr_text(result)}"' if result else ""
+                out.append(f'{indent}<span id="{name}"{cls_attr}{data}{hidden}>{text(caption)}</span>')
+        elif cls == "QComboBox":
+            self.place(f"#{name}", control.geometry)
+            if control.flag("editable"):
+                # An editable list: typed text, with the design's items offered.
+                out.append(f'{indent}<input id="{name}" class="field" type="text" list="{name}Items" '
+                           f'inputmode="decimal" autocomplete="off" spellcheck="false"{label}'
+                           f'{" disabled" if disabled else ""}>')
+                out.append(f'{indent}<datalist id="{name}Items">')
+                for item in control.items:
+                    out.append(f'{indent}  <option value="{attr_text(item)}"></option>')
+                out.append(f"{indent}</datalist>")
+            else:
+                unselected = " data-unselected" if control.props.get("currentIndex") == "-1" else ""
+                out.append(f'{indent}<select id="{name}" class="field"{label}{unselected}'
+                           f'{" disabled" if disabled else ""}>')
+                for item in control.items:
+                    out.append(f"{indent}  <option>{text(item)}</option>")
+                out.append(f"{indent}</select>")
+        elif cls in ("QCheckBox", "QRadioButton"):
+            # The design's box is the control with its caption; the id belongs to the control.
+            # It takes its content's height, like the window's text-sized labels: the design's
+            # boxes of RB4 and RB5 overlap by two pixels.
+            self.place(f"#{name}Box", control.geometry, sized=False)
+            kind = "checkbox" if cls == "QCheckBox" else "radio"
+            group = f' name="{control.element_parent}"' if kind == "radio" else ""
+            checked = " checked" if control.flag("checked") else ""
+            out.append(f'{indent}<span class="choice" id="{name}Box">'
+                       f'<input id="{name}" type="{kind}"{group}{checked}'
+                       f'{" disabled" if disabled else ""}>'
+                       f'<label for="{name}">{text(control.props.get("text"))}</label></span>')
+        elif cls == "QPushButton":
+            self.place(f"#{name}", control.geometry)
+            default = ' class="button default"' if control.flag("default") else ' class="button"'
+            out.append(f'{indent}<button id="{name}" type="button"{default}>'
+                       f'{text(control.props.get("text"))}</button>')
+        elif cls == "QLineEdit":
+            self.place(f"#{name}", control.geometry)
+            out.append(f'{indent}<input id="{name}" class="field" type="text" inputmode="decimal" '
+                       f'autocomplete="off" spellcheck="false"{label}>')
+        elif cls == "QFrame":
+            self.place(f"#{name}", control.geometry)
+            out.append(f'{indent}<hr id="{name}" class="bevel">')
+        else:
+            raise SystemExit(f"make_page.py: no markup for {cls} {name}")
+
+    def picture(self, picture, out, indent):
+        self.place(f"#{picture.name}", picture.geometry, sized=False)
+        described = picture.images[0]
+        out.append(f'{indent}<div class="picture" id="{picture.name}">')
+        for image in picture.images:
+            self.names.append(image.name)
+            width, height = image.geometry[2], image.geometry[3]
+            if image is described:
+                alt = (f'alt="{attr_text(image.props.get("accessibleName"))}" '
+                       f'aria-describedby="{image.name}Rings"')
+            else:
+                alt = 'alt=""'
+            # The segment the page functions show first, as page.js writes it.
+            segment = self.initial["rings"].get(image.name)
+            source = ""
+            if segment is not None:
+                name = f"img/{segment}"
+                source = (f' src="{name}.png" srcset="{name}.png 1x, {name}@2x.png 2x, '
+                          f'{name}@3x.png 3x" data-segment="{segment}"')
+            out.append(f'{indent}  <img id="{image.name}" {alt}{source} width="{width}" '
+                       f'height="{height}">')
+        description = self.initial["descriptions"].get(described.name, "")
+        out.append(f'{indent}  <span class="rings" id="{described.name}Rings">'
+                   f'{text(description)}</span>')
+        out.append(f"{indent}</div>")
+
+
+def mark_radio_groups(control, parent=None):
+    control.element_parent = parent.name if parent else ""
+    for child in control.children:
+        mark_radio_groups(child, control)
+
+
+# The page behind the texts, light and dark; the power colours are chosen against these.
+PAGE_LIGHT = (0xF0, 0xF0, 0xF0)
+PAGE_DARK = (0x20, 0x20, 0x20)
+PURE_BLUE = (0, 0, 255)
+PURE_RED = (255, 0, 0)
+MINIMUM_CONTRAST = 4.5  # WCAG 2.1 AA for text
+
+
+def luminance(rgb):
+    def linear(channel):
+        value = channel / 255
+        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def readable(colour, background):
+    """The window's rule: the colour itself where it reaches 4.5:1 against the background,
+    otherwise the least changed tint of it, in steps of 1/255, towards white on a dark
+    background and towards black on a light one."""
+    target = 255 if luminance(background) < 0.5 else 0
+    for step in range(256):
+        tint = tuple(c + round((target - c) * step / 255) for c in colour)
+        if contrast(tint, background) >= MINIMUM_CONTRAST:
+            return tint
+    return (target,) * 3
+
+
+def hex_colour(rgb):
+    return "#" + "".join(f"{c:02x}" for c in rgb)
+
+
+def colour_rules():
+    def scheme(page):
+        return (f"--page:{hex_colour(page)};--power-blue:{hex_colour(readable(PURE_BLUE, page))};"
+                f"--power-red:{hex_colour(readable(PURE_RED, page))}")
+    return [f":root{{{scheme(PAGE_LIGHT)}}}",
+            f"@media (prefers-color-scheme: dark) {{\n  :root{{{scheme(PAGE_DARK)}}}\n}}"]
+
+
+def main(argv):
+    if len(argv) < 5:
+        raise SystemExit(__doc__)
+    form_ui, template, out_html, out_css = argv[1:5]
+    settings = dict(arg.split("=", 1) for arg in argv[5:])
+    initial = {"rings": {}, "descriptions": {}}
+    if "INITIAL_STATE" in settings:
+        with open(settings.pop("INITIAL_STATE"), encoding="utf-8") as f:
+            initial = json.load(f)
+    form = Control(ET.parse(form_ui).getroot().find("widget"))
+    mark_radio_groups(form)
+    tabs = form.children[0]
+    writer = Writer(settings, initial)
+
+    tab_list = []
+    pages = []
+    for index, page in enumerate(tabs.children):
+        selected = index == 0
+        title = page.attributes["title"]
+        tab_list.append(f'<button type="button" role="tab" id="{page.name}Tab" '
+                        f'aria-controls="{page.name}" aria-selected="{str(selected).lower()}"'
+                        f'{"" if selected else " tabindex=-1"}>{text(title)}</button>')
+        body = []
+        writer.container(page, body, "      ")
+        pages.append(f'    <div class="page" id="{page.name}" role="tabpanel" '
+                     f'aria-labelledby="{page.name}Tab"{"" if selected else " hidden"}>\n'
+                     + "\n".join(body) + "\n    </div>")
+
+    replacements = {
+        "@TITLE@": text(f"Ohmrix @ {settings['DOMAIN']}"),
+        "@TABS@": "\n      ".join(tab_list),
+        "@PAGES@": "\n".join(pages),
+    }
+    for key, value in settings.items():
+        replacements.setdefault(f"@{key}@", text(value))
+    with open(template, encoding="utf-8") as f:
+        page = f.read()
+    for key, value in replacements.items():
+        page = page.replace(key, value)
+    leftover = re.findall(r"@[A-Z_]+@", page)
+    if leftover:
+        raise SystemExit(f"make_page.py: no value for {', '.join(sorted(set(leftover)))}")
+    with open(out_html, "w", encoding="utf-8", newline="\n") as f:
+        f.write(page)
+    with open(out_css, "w", encoding="utf-8", newline="\n") as f:
+        f.write("/* Written by make_page.py from ui/form1.ui: where the design puts each control, and\n"
+                "   the page's colours with the power classes readable on them (4.5:1). */\n")
+        for rule in colour_rules():
+            f.write(rule + "\n")
+        f.write("@media (min-width: 649px) {\n")
+        for rule in writer.css:
+            f.write(f"  {rule}\n")
+        f.write("}\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv)

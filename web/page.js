@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's one script: it reads the controls, hands them to the C++ of the window's pages
+// (ohmrix.js, built from web/page_glue.cpp), and carries out what that returns: texts, power
+// classes, ring segments, what is enabled and shown, and a refusal's message with the control
+// that takes the focus after it. It decides nothing of its own about what a click shows.
+//
+// A classic script, not an ES module: browsers refuse module scripts on a page opened from a
+// folder (file://), and the page must work there too.
+'use strict';
+
+(() => {
+  const byId = (id) => document.getElementById(id);
+
+  // The decimal separator of the browser's language, as the window takes the desktop's: a
+  // comma for German, a point for English. The C++ reads a typed point in any case.
+  function DecimalSeparator() {
+    try {
+      const parts = new Intl.NumberFormat(navigator.languages && navigator.languages.length
+        ? navigator.languages : undefined).formatToParts(1.5);
+      const decimal = parts.find((part) => part.type === 'decimal');
+      return decimal && decimal.value === ',' ? ',' : '.';
+    } catch (error) {
+      return '.';
+    }
+  }
+  const separator = DecimalSeparator();
+
+  // What each control of a page holds, by id: typed text, a list's item index (-1 for none),
+  // or whether a box is ticked.
+  function ReadControls(page) {
+    const controls = {};
+    for (const control of page.querySelectorAll('input[id], select[id]')) {
+      if (control.type === 'checkbox' || control.type === 'radio') {
+        controls[control.id] = control.checked;
+      } else if (control.tagName === 'SELECT') {
+        controls[control.id] = control.selectedIndex;
+      } else {
+        controls[control.id] = control.value;
+      }
+    }
+    for (const image of page.querySelectorAll('img[data-segment]')) {
+      controls[image.id] = Number(image.dataset.segment);
+    }
+    return controls;
+  }
+
+  // The items of a list: a choice's options, or those an editable list offers.
+  function ListOptions(control) {
+    return Array.from(control.tagName === 'SELECT' ? control.options : control.list.options);
+  }
+
+  // The file of a ring segment at each device pixel ratio, drawn for it.
+  function ShowSegment(image, segment) {
+    const name = 'img/' + segment;
+    image.src = name + '.png';
+    image.srcset = name + '.png 1x, ' + name + '@2x.png 2x, ' + name + '@3x.png 3x';
+    image.dataset.segment = segment;
+  }
+
+  // A control is greyed as the browser greys it; a caption or result by its colour.
+  function Enable(element, enabled) {
+    if (element.matches('input, select, button')) element.disabled = !enabled;
+    else element.classList.toggle('greyed', !enabled);
+  }
+
+  const errorBox = byId('ErrorBox');
+  let focusAfterError = null;
+
+  function ShowErrorBox(message, focus) {
+    byId('ErrorBoxText').textContent = message;
+    focusAfterError = focus || null;
+    errorBox.showModal();
+    byId('ErrorBoxOK').focus();
+  }
+
+  // Closed with OK or Escape, the box gives the focus to the control its message names; without
+  // one the focus goes back where it was. It moves at once, not when the close event comes.
+  function CloseErrorBox() {
+    errorBox.close();
+    const target = focusAfterError && byId(focusAfterError);
+    focusAfterError = null;
+    if (target) target.focus();
+  }
+  byId('ErrorBoxOK').addEventListener('click', CloseErrorBox);
+  errorBox.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    CloseErrorBox();
+  });
+  // A close the page did not ask for (the browser may close a box on its own).
+  errorBox.addEventListener('close', () => {
+    const target = focusAfterError && byId(focusAfterError);
+    focusAfterError = null;
+    if (target) target.focus();
+  });
+
+  // Carries out what the C++ returned for a click, in the window's order: results first, then
+  // the message of a refusal or an arithmetic error.
+  function CarryOut(effects) {
+    for (const [id, text] of Object.entries(effects.texts || {})) byId(id).textContent = text;
+    for (const [id, power] of Object.entries(effects.power || {})) byId(id).dataset.power = power;
+    for (const [id, segment] of Object.entries(effects.rings || {})) ShowSegment(byId(id), segment);
+    for (const [id, enabled] of Object.entries(effects.enabled || {})) Enable(byId(id), enabled);
+    for (const [id, shown] of Object.entries(effects.visible || {})) byId(id).hidden = !shown;
+    for (const [id, text] of Object.entries(effects.descriptions || {})) {
+      byId(id + 'Rings').textContent = text;
+    }
+    for (const [id, items] of Object.entries(effects.items || {})) {
+      const options = ListOptions(byId(id));
+      items.forEach((item, index) => {
+        if (options[index].parentElement.tagName === 'DATALIST') options[index].value = item;
+        else options[index].textContent = item;
+      });
+    }
+    if (effects.message) ShowErrorBox(effects.message, effects.focus);
+  }
+
+  // The controls whose events the window handles, and the event of each.
+  const handlers = [
+    ['Button1', 'click'], ['CheckBox1', 'change'],
+    ['RB4', 'change'], ['RB5', 'change'], ['Button2', 'click'],
+    ['RB41', 'change'], ['RB51', 'change'], ['CheckBox2', 'change'], ['Button3', 'click'],
+  ];
+
+  function LoadScript(source) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = source;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(source + ' did not load'));
+      document.head.append(script);
+    });
+  }
+
+  // The page functions. Over the web the browser fetches ohmrix.wasm itself; a page opened
+  // from a folder may not, and takes the same bytes from a script instead.
+  const ready = (typeof OhmrixModule !== 'function')
+    ? Promise.reject(new Error('ohmrix.js did not load'))
+    : location.protocol === 'file:'
+      ? LoadScript('ohmrix.wasm.js').then(() => OhmrixModule({
+        wasmBinary: Uint8Array.from(atob(self.OhmrixWasm), (c) => c.charCodeAt(0)),
+      }))
+      : OhmrixModule();
+
+  function Run(control) {
+    // A radio button reports becoming checked only.
+    if (control.type === 'radio' && !control.checked) return;
+    ready.then((ohmrix) => {
+      const page = control.closest('[role="tabpanel"]');
+      CarryOut(ohmrix.Click(control.id, ReadControls(page), separator));
+    });
+  }
+  for (const [id, event] of handlers) {
+    const control = byId(id);
+    control.addEventListener(event, () => Run(control));
+  }
+
+  // The design shows no item chosen in its lists at start.
+  for (const list of document.querySelectorAll('select[data-unselected]')) list.selectedIndex = -1;
+
+  ready.then((ohmrix) => {
+    const lists = {};
+    for (const list of document.querySelectorAll('select[id], input[list]')) {
+      lists[list.id] = ListOptions(list).map((option) => option.value || option.textContent);
+    }
+    CarryOut(ohmrix.Start(lists, separator));
+    document.documentElement.dataset.ready = 'true';
+  }, (error) => {
+    document.documentElement.dataset.ready = 'failed';
+    throw error;
+  });
+
+  // The three pages as tabs: a click or the arrow keys choose one; only the chosen tab is a
+  // tab stop, as in the window, whose tab bar is one stop too.
+  const tabs = Array.from(document.querySelectorAll('[role="tab"]'));
+  function ChooseTab(tab, focus) {
+    for (const other of tabs) {
+      const chosen = other === tab;
+      other.setAttribute('aria-selected', String(chosen));
+      other.tabIndex = chosen ? 0 : -1;
+      byId(other.getAttribute('aria-controls')).hidden = !chosen;
+    }
+    if (focus) tab.focus();
+  }
+  for (const tab of tabs) {
+    tab.addEventListener('click', () => ChooseTab(tab, true));
+    tab.addEventListener('keydown', (event) => {
+      const at = tabs.indexOf(tab);
+      const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: tabs.length - 1 }[event.key];
+      if (to === undefined) return;
+      event.preventDefault();
+      ChooseTab(tabs[(to + tabs.length) % tabs.length], true);
+    });
+  }
+
+  // Enter on a page clicks that page's compute button, as in the window; on a button or a
+  // link Enter keeps its own meaning.
+  for (const page of document.querySelectorAll('[role="tabpanel"]')) {
+    page.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || event.shiftKey || event.ctrlKey || event.altKey || event.metaKey ||
+          event.isComposing) return;
+      if (event.target.closest('button, a, [role="tab"]')) return;
+      const button = page.querySelector('.button.default');
+      if (!button || button.disabled) return;
+      event.preventDefault();
+      button.click();
+    });
+  }
+  // No form is ever sent anywhere.
+  byId('PageControl1').addEventListener('submit', (event) => event.preventDefault());
+
+  // After the first visit every file of the site comes from the browser's cache, so the page
+  // works without a network: the service worker keeps the page at once, and the resistor
+  // segments drawn for this screen's pixel ratio when the page asks for them. A page opened
+  // from a folder has no service worker and needs none.
+  // It starts once the page has loaded, so that its downloads leave the page's own alone.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    const keep = () => navigator.serviceWorker.register('sw.js')
+      .then(() => navigator.serviceWorker.ready)
+      .then((registration) => registration.active.postMessage({
+        keepScale: Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio || 1))),
+      }))
+      .catch(() => {});
+    if (document.readyState === 'complete') keep();
+    else window.addEventListener('load', keep, { once: true });
+  }
+})();
