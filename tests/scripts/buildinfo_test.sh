@@ -21,7 +21,8 @@ source "$source_dir/scripts/windows-setup.sh"
 roots=(g++-mingw-w64-x86-64-posix nsis zip xz-utils git dpkg-dev)
 
 # A static Qt of two libraries, which only their checksums matter for.
-qt="$out/qt-6.4.2-win64-static-0123456789ab"
+export OHMRIX_CACHE="$out/cache"
+qt="$OHMRIX_CACHE/qt-6.4.2-win64-static-0123456789ab"
 mkdir -p "$qt/lib" "$qt/plugins/platforms"
 echo core >"$qt/lib/libQt6Core.a"
 echo windows >"$qt/plugins/platforms/libqwindows.a"
@@ -36,7 +37,7 @@ SOURCE_DATE_EPOCH=1797430454 "$source_dir/scripts/release-buildinfo" 0.1.0 \
 info="$release/ohmrix-0.1.0.buildinfo"
 
 for line in "Commit: c87f9fff27efa90dc2f6be11ef0ace34c918e12c" "Source-Date-Epoch: 1797430454" \
-    "Version: 0.1.0" "Windows-Qt: $qt" \
+    "Version: 0.1.0" "Windows-Qt: qt-6.4.2-win64-static-0123456789ab" \
     " $(sha256sum "$qt/lib/libQt6Core.a" | cut -d' ' -f1)  lib/libQt6Core.a" \
     " $(sha256sum "$qt/plugins/platforms/libqwindows.a" | cut -d' ' -f1)  plugins/platforms/libqwindows.a"; do
     grep -qxF -- "$line" "$info" || fail "the build information has no line '$line'"
@@ -83,7 +84,7 @@ else
 fi
 
 # differs NAME EXPECTED-MESSAGE EDIT [SUMS]: EDIT, a shell command run in a copy of the release
-# folder (INFO the build information in it, QT a copy of the Qt folder), must make
+# folder (INFO the build information in it, QT the Qt folder in a copy of the cache), must make
 # check-buildinfo fail with the message. SHA256SUMS then lists the edited file, as a release of
 # it would, unless SUMS is "as edited".
 differs() {
@@ -91,13 +92,13 @@ differs() {
     local case_dir="$out/$name"
     mkdir -p "$case_dir"
     cp -r "$release" "$case_dir/release"
-    cp -r "$qt" "$case_dir/qt"
-    sed -i "s|^Windows-Qt: .*|Windows-Qt: $case_dir/qt|" "$case_dir/release/ohmrix-0.1.0.buildinfo"
-    relist "$case_dir/release"
-    (cd "$case_dir/release" && INFO=ohmrix-0.1.0.buildinfo QT="$case_dir/qt" && eval "$edit")
+    cp -r "$OHMRIX_CACHE" "$case_dir/cache"
+    (cd "$case_dir/release" && INFO=ohmrix-0.1.0.buildinfo QT="$case_dir/cache/${qt##*/}" &&
+        eval "$edit")
     if [[ "$sums" != "as edited" ]]; then relist "$case_dir/release"; fi
     local status=0
-    "$source_dir/scripts/check-buildinfo" "$case_dir/release" >"$case_dir.log" 2>&1 || status=$?
+    OHMRIX_CACHE="$case_dir/cache" "$source_dir/scripts/check-buildinfo" "$case_dir/release" \
+        >"$case_dir.log" 2>&1 || status=$?
     if [[ $status -ne 1 ]]; then
         fail "$name: exit status $status, not 1"; cat "$case_dir.log"
     elif ! grep -qF -- "$message" "$case_dir.log"; then
@@ -133,14 +134,12 @@ differs unlisted-qt-library "lib/libQt6Extra.a is not listed" \
     'echo extra >"$QT/lib/libQt6Extra.a"'
 differs no-qt "names no static Qt for Windows" \
     'sed -i "/^Windows-Qt:/d" "$INFO"'
+differs qt-as-path "names no static Qt for Windows" \
+    'sed -i "s|^Windows-Qt: |&/elsewhere/|" "$INFO"'
 
 # A Qt this machine has not built yet is not a difference: the release builds it.
-mkdir -p "$out/no-qt-yet"
-cp -r "$release" "$out/no-qt-yet/release"
-sed -i "s|^Windows-Qt: .*|Windows-Qt: $out/no-qt-yet/qt|" \
-    "$out/no-qt-yet/release/ohmrix-0.1.0.buildinfo"
-relist "$out/no-qt-yet/release"
-if "$source_dir/scripts/check-buildinfo" "$out/no-qt-yet/release" >"$out/no-qt-yet.log" 2>&1 &&
+if OHMRIX_CACHE="$out/no-qt-yet" "$source_dir/scripts/check-buildinfo" "$release" \
+    >"$out/no-qt-yet.log" 2>&1 &&
     grep -q "Static Qt: not checked" "$out/no-qt-yet.log"; then
     echo "ok: no-qt-yet"
 else
