@@ -57,10 +57,18 @@ ohmrix_windows_qt() {
         -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
         -DFEATURE_system_doubleconversion=OFF -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON
+        # The same libraries from any machine. Relocatable: QtCore finds its prefix beside the
+        # program instead of recording the folder it was installed into (the builder's home).
+        # Qt minifies its MIME database with xmlstarlet (or any "xml" program) where it finds
+        # one; never, so that the build machine's programs do not matter.
+        -DFEATURE_relocatable=ON -Dxmlstarlet=
     )
     local key
+    # What the build is, beyond the options: time stamps are the source's (below).
+    local recipe="SOURCE_DATE_EPOCH from the source's debian/changelog"
     key="$( { echo "$version"; printf '%s\n' "${opts[@]}"; cat "$OHMRIX_MINGW_TOOLCHAIN";
-              x86_64-w64-mingw32-g++-posix --version | head -1; } | sha256sum | cut -c1-12)"
+              x86_64-w64-mingw32-g++-posix --version | head -1; echo "$recipe"; } |
+            sha256sum | cut -c1-12)"
     local prefix="$OHMRIX_CACHE/qt-${version%%+*}-win64-static-$key"
     if [[ -f "$prefix/.complete" ]]; then
         echo "$prefix"
@@ -80,6 +88,12 @@ ohmrix_windows_qt() {
         src="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')"
         # The prefix keeps its own copy of the toolchain, which Qt's toolchain file loads.
         cp "$OHMRIX_MINGW_TOOLCHAIN" "$prefix/mingw-w64-x86_64.cmake"
+        # Every time stamp the build writes is the source's, as in Debian's own package build:
+        # CMake then leaves the time out of the gzip header of QtCore's MIME database, which
+        # would otherwise carry the minute Qt was configured.
+        local SOURCE_DATE_EPOCH
+        SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)"
+        export SOURCE_DATE_EPOCH
         local flags="-ffunction-sections -fdata-sections -ffile-prefix-map=$src=qtbase"
         flags+=" -ffile-prefix-map=$work/build=qtbase-build"
         cmake -G Ninja -S "$src" -B "$work/build" "${opts[@]}" \
