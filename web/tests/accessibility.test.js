@@ -4,20 +4,11 @@
 // is described by its rings, as the window describes it to screen readers.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { after, before, describe, it } from 'node:test';
-import { ChooseTab, Launch, Open, StartServer } from './harness.js';
+import { describe, it } from 'node:test';
+import { ChooseTab, ServedPage } from './harness.js';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-let server;
-let browser;
-before(async () => {
-  server = await StartServer();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const OpenPage = ServedPage();
 
 async function Violations(page) {
   if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
@@ -40,7 +31,7 @@ describe('accessibility', () => {
   ];
   for (const variant of variants) {
     it(`${variant.name}: no WCAG 2.1 A or AA violation on any page`, async () => {
-      const page = await Open(browser, server.url, variant);
+      const page = await OpenPage(variant);
       // Results in every colour first: red and blue powers, ranges shown.
       await page.locator('#CB1').fill('24');
       await page.locator('#CB2').fill('3,6');
@@ -61,7 +52,7 @@ describe('accessibility', () => {
   }
 
   it('names each picture and describes it by its rings', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     const description = (id) => page.locator('#' + id).evaluate((image) =>
       document.getElementById(image.getAttribute('aria-describedby')).textContent);
     await page.locator('#CB1').fill('12');

@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -44,6 +45,22 @@ export async function Launch() {
     // Colours exactly as the files say, so that pixels can be compared.
     args: ['--no-sandbox', '--force-color-profile=srgb', '--disable-gpu'],
   });
+}
+
+// For a test file: serves the site and starts the browser before its tests, ends both after
+// them, and gives the function that opens the served page with Open's options.
+export function ServedPage() {
+  let server;
+  let browser;
+  before(async () => {
+    server = await StartServer();
+    browser = await Launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+  return (options = {}) => Open(browser, server.url, options);
 }
 
 // Opens the page in a new context and waits until the page functions have drawn it.

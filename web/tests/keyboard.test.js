@@ -4,19 +4,10 @@
 // items; a German browser writes and reads the decimal comma, an English one the point, and a
 // typed point is always taken.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { ErrorBoxText, FocusedId, Launch, Open, StartServer, Text } from './harness.js';
+import { describe, it } from 'node:test';
+import { ErrorBoxText, FocusedId, ServedPage, Text } from './harness.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await StartServer();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const OpenPage = ServedPage();
 
 // The ids the focus visits from the page's start, pressing Tab count times.
 async function TabStops(page, count) {
@@ -30,7 +21,7 @@ async function TabStops(page, count) {
 
 describe('keyboard', () => {
   it('tabs through each page in reading order, skipping what is greyed', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     // The tab bar is one stop; after the page's last control the focus leaves the page.
     assert.deepEqual(await TabStops(page, 9), ['TabSheet1Tab', 'CB1', 'CB2', 'CB3', 'CheckBox1',
       'CheckBox3', 'Button1', 'Label22', '']);
@@ -54,7 +45,7 @@ describe('keyboard', () => {
   });
 
   it('computes with Enter, ticks with Space and moves the focus after a refusal', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     await page.keyboard.type('12');
@@ -89,7 +80,7 @@ describe('keyboard', () => {
   });
 
   it('decodes a colour code picked with the arrow keys', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await page.keyboard.press('Tab');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('Tab'); // RB4
@@ -111,7 +102,7 @@ describe('decimal separator of the browser\'s language', () => {
   ];
   for (const { locale, item, typed, result } of cases) {
     it(`${locale}: offers ${item}, reads ${typed}, shows ${result}`, async () => {
-      const page = await Open(browser, server.url, { locale });
+      const page = await OpenPage({ locale });
       const items = await page.locator('#CB2Items option').evaluateAll(
         (options) => options.map((option) => option.value));
       assert.equal(items[0], item);
@@ -125,7 +116,7 @@ describe('decimal separator of the browser\'s language', () => {
   }
 
   it('en-US: a typed comma is refused as the window refuses it', async () => {
-    const page = await Open(browser, server.url, { locale: 'en-US' });
+    const page = await OpenPage({ locale: 'en-US' });
     await page.locator('#CB1').fill('12');
     await page.locator('#CB2').fill('2,0');
     await page.locator('#CB3').fill('20');

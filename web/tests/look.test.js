@@ -4,21 +4,12 @@
 // at 1280 x 800 and 360 x 640 no two controls overlapping and none past the screen, on a phone
 // every control at least 44 x 44; the coloured powers readable (4.5:1) light and dark.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import {
-  ChooseTab, Contrast, DecodePng, DesignWidgets, Launch, Open, PicturesShown, StartServer,
+  ChooseTab, Contrast, DecodePng, DesignWidgets, PicturesShown, ServedPage,
 } from './harness.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await StartServer();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const OpenPage = ServedPage();
 
 async function Compute(page, supply, drop, current, tolerance) {
   await page.locator('#CB1').fill(supply);
@@ -41,7 +32,7 @@ const kBody = [166, 116, 80];
 describe('pictures', () => {
   for (const scale of [1, 2, 3]) {
     it(`shows the exact ring colours at ${scale}x`, async () => {
-      const page = await Open(browser, server.url, { scale });
+      const page = await OpenPage({ scale });
       await Compute(page, '12', '2', '20', '10');
       await PicturesShown(page);
       const expected = [kBand.Gruen, kBand.Blau, kBody, kBand.Braun, kBand.Silber];
@@ -110,7 +101,7 @@ const kSizes = [
 describe('layout', () => {
   for (const size of kSizes) {
     it(`${size.name}: no two controls overlap and none reaches past the screen`, async () => {
-      const page = await Open(browser, server.url, size);
+      const page = await OpenPage(size);
       // Everything the calculator page can show: the ranges too.
       await Compute(page, '24', '3,6', '20', '20');
       for (const tab of kTabs) {
@@ -127,7 +118,7 @@ describe('layout', () => {
   }
 
   it('360 x 640: every control is at least 44 x 44 to touch', async () => {
-    const page = await Open(browser, server.url, kSizes[1]);
+    const page = await OpenPage(kSizes[1]);
     await page.locator('#CheckBox1').check();
     for (const tab of kTabs) {
       await ChooseTab(page, tab);
@@ -146,7 +137,7 @@ describe('layout', () => {
 
   it('1280 x 800: every control where the window\'s design puts it', async () => {
     const design = DesignWidgets();
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await page.locator('#CheckBox1').check();
     const misplaced = [];
     for (const [index, tab] of kTabs.entries()) {
@@ -202,7 +193,7 @@ describe('layout', () => {
 describe('colours of the powers', () => {
   for (const colorScheme of ['light', 'dark']) {
     it(`${colorScheme}: blue and red powers reach 4.5:1 against the page`, async () => {
-      const page = await Open(browser, server.url, { colorScheme });
+      const page = await OpenPage({ colorScheme });
       const colour = (id) => page.locator('#' + id).evaluate(
         (element) => getComputedStyle(element).color);
       const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);

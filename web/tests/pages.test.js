@@ -4,22 +4,12 @@
 // Expected values are worked out by hand (12 V - 2 V over 20 mA is 500 ohms; the next E12
 // value 560 ohms gives 10 V / 560 ohms = 17.86 mA and 178.6 mW; 560 is green, blue, brown).
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import {
-  ChooseTab, Choose, ErrorBoxText, FocusedId, Launch, Open, SetTicked, StartServer, Text, Texts,
-  Type,
+  Choose, ChooseTab, ErrorBoxText, FocusedId, ServedPage, SetTicked, Text, Texts, Type,
 } from './harness.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await StartServer();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const OpenPage = ServedPage();
 
 async function Calculator(page, { supply, drop, current, tolerance, fiveRings = false }) {
   await Type(page, 'CB1', supply);
@@ -39,7 +29,7 @@ const calculatorRings = ['RingImage1', 'RingImage2', 'RingImage3', 'RingImage4',
 
 describe('calculator page', () => {
   it('starts as the window does: zero results, no tolerance, the plain resistor', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     assert.equal(await page.title(), 'Ohmrix @ example.org');
     assert.deepEqual(await Texts(page, ['Label2', 'Label4', 'Label16', 'Label17', 'Label18']),
       { Label2: '0 Ohm', Label4: '0 mW', Label16: '0 Ohm', Label17: '0 mA', Label18: '0 mW' });
@@ -52,7 +42,7 @@ describe('calculator page', () => {
   });
 
   it('computes 12 V, 2 V, 20 mA with 10 % tolerance and paints 560 ohms', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await Calculator(page, { supply: '12', drop: '2', current: '20', tolerance: '10' });
     assert.equal(await ErrorBoxText(page), null);
     assert.deepEqual(await Texts(page, ['Label2', 'Label4', 'Label16', 'Label17', 'Label18']),
@@ -71,7 +61,7 @@ describe('calculator page', () => {
   });
 
   it('paints five rings when asked: 560 is green, blue, black, black', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await Calculator(page, { supply: '12', drop: '2', current: '20', fiveRings: true });
     assert.deepEqual(await Segments(page, calculatorRings), ['105', '106', '100', '100', '112']);
     assert.equal(await page.locator('#Image2Rings').textContent(),
@@ -90,7 +80,7 @@ describe('calculator page', () => {
         'Bitte eine brauchbare Toleranz auswählen !', 'CB4'],
       [{ supply: '1E400', drop: '0', current: '20' }, 'Rechenfehler: Gleitkommaüberlauf', 'Button1'],
     ];
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     for (const [input, message, focus] of cases) {
       await page.evaluate(() => { document.getElementById('CB4').selectedIndex = -1; });
       await Calculator(page, input);
@@ -106,7 +96,7 @@ describe('calculator page', () => {
   });
 
   it('keeps the first stages shown when the E12 rounding overflows', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await Calculator(page, { supply: '1000', drop: '0', current: '0,001' });
     assert.equal(await ErrorBoxText(page), 'Rechenfehler: Ganzzahlüberlauf');
     assert.equal(await Text(page, 'Label2'), '1,0 GOhm');
@@ -118,7 +108,7 @@ describe('calculator page', () => {
   });
 
   it('opens the web address in a new tab without a handle on this one', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     const link = page.locator('#Label22');
     assert.equal(await link.textContent(), '(c) Ohmrix-Team - www.example.org');
     assert.equal(await link.getAttribute('href'), 'https://www.example.org/ohmrix/');
@@ -142,7 +132,7 @@ describe('decoder page', () => {
   }
 
   it('reads yellow, violet, red, gold as 4,7 KOhm, 5%', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await Decode(page, 4, ['Gelb', 'Violett', '', 'Rot', 'Gold']);
     assert.deepEqual(await Texts(page, ['Label28', 'Label29', 'Label31', 'Label33']),
       { Label28: 'Ring 1= 4', Label29: 'Ring 2= 7', Label31: 'Ring 4= x100',
@@ -153,7 +143,7 @@ describe('decoder page', () => {
   });
 
   it('enables the third ring with five rings and reads all three digits', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await ChooseTab(page, 'Farbcode -> Widerstand');
     assert.equal(await page.locator('#Ring3').isDisabled(), true);
     await Decode(page, 5, ['Braun', 'Schwarz', 'Schwarz', 'Braun', 'Braun']);
@@ -165,7 +155,7 @@ describe('decoder page', () => {
   });
 
   it('refuses an incomplete code and leaves the focus where it was', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await Decode(page, 4, ['Gelb', '', '', '', '']);
     assert.equal(await ErrorBoxText(page), 'Bitte nen gültigen Farbcode einstellen !');
     await page.keyboard.press('Enter');
@@ -186,7 +176,7 @@ describe('encoder page', () => {
   }
 
   it('gives yellow, violet, red, gold for 4,7 K at 5%', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await Encode(page, { value: '4,7', prefix: 'K', tolerance: '5%' });
     assert.deepEqual(await Texts(page, ['Label36', 'Label37', 'Label38', 'Label39', 'Label40']),
       { Label36: '1. Ring = Gelb', Label37: '2. Ring = Violett', Label38: '3. Ring =',
@@ -196,7 +186,7 @@ describe('encoder page', () => {
   });
 
   it('gives five rings for 4.7 M at 1%', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await Encode(page, { value: '4.7', prefix: 'M', rings: 5, tolerance: '1%' });
     assert.deepEqual(await Texts(page, ['Label36', 'Label37', 'Label38', 'Label39', 'Label40']),
       { Label36: '1. Ring = Gelb', Label37: '2. Ring = Violett', Label38: '3. Ring = Schwarz',
@@ -210,7 +200,7 @@ describe('encoder page', () => {
       [{ value: '0', prefix: '(nix)' }, 'Widerstandswert nicht darstellbar !'],
       [{ value: '1000', prefix: 'G' }, 'Widerstandswert nicht darstellbar !'],
     ];
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     for (const [input, message] of cases) {
       await Encode(page, input);
       assert.equal(await ErrorBoxText(page), message, JSON.stringify(input));
@@ -220,7 +210,7 @@ describe('encoder page', () => {
   });
 
   it('greys the tolerance list until the box is ticked', async () => {
-    const page = await Open(browser, server.url);
+    const page = await OpenPage();
     await ChooseTab(page, 'Widerstand -> Farbcode');
     assert.equal(await page.locator('#ComboBox2').isDisabled(), true);
     await SetTicked(page, 'CheckBox2', true);
