@@ -13,6 +13,7 @@
 #include "core/band_colour.h"
 #include "core/number_input.h"
 #include "core/number_text.h"
+#include "led/exact_quantity.h"
 
 namespace ohmrix {
 
@@ -32,12 +33,8 @@ double Finite(double value) {
     return value;
 }
 
-std::string Ohms(double value, char separator) {
-    return FormatWithMultiplePrefix(value, separator) + "Ohm";
-}
-
-std::string Small(double value, char separator, const char* unit) {
-    return FormatWithSubmultiplePrefix(value, separator) + unit;
+void RequireFinite(double value) {
+    Finite(value);
 }
 
 // Built in one buffer: the chain of + would grow the text several times on every click.
@@ -92,26 +89,47 @@ PowerLoadClass ClassifyPowerLoad(double power, double upperPower) {
 ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledVoltage,
                                        double supplyVoltage, int toleranceIndex, char separator) {
     if (!IsToleranceIndex(toleranceIndex)) throw std::out_of_range("tolerance index");
+    // Whether a bound overflows is decided in doubles, as the computation has always done.
     const double factor = TolerancePercentOfItem(toleranceIndex) / 100 + 1;
+    {
+        const double lowestResistance = Finite(recommendedResistance / factor);
+        const double highestResistance = Finite(recommendedResistance * factor);
+        const double difference = Finite(supplyVoltage - ledVoltage);
+        RequireFinite(difference * Finite(difference / highestResistance));
+        RequireFinite(difference * Finite(difference / lowestResistance));
+    }
+
+    // What is shown and classed comes from the exact decimals: the E12 value, the typed
+    // voltages and the tolerance.
+    const ExactQuantity exactFactor =
+        ShortestDecimalOf(TolerancePercentOfItem(toleranceIndex)) / 100 + 1;
+    const ExactQuantity resistance = ShortestDecimalOf(recommendedResistance);
+    const ExactQuantity difference =
+        ShortestDecimalOf(supplyVoltage) - ShortestDecimalOf(ledVoltage);
+    // Dividing and multiplying by the same factor: the range is not symmetric around R12.
+    const ExactQuantity lowestResistance = resistance / exactFactor;
+    const ExactQuantity highestResistance = resistance * exactFactor;
+    const ExactQuantity lowestCurrent = difference / highestResistance;
+    const ExactQuantity highestCurrent = difference / lowestResistance;
+    const ExactQuantity lowestPower = difference * lowestCurrent;
+    const ExactQuantity highestPower = difference * highestCurrent;
 
     ToleranceRanges ranges;
-    // Dividing and multiplying by the same factor: the range is not symmetric around R12.
-    ranges.lowestResistance = Finite(recommendedResistance / factor);
-    ranges.highestResistance = Finite(recommendedResistance * factor);
-    const double difference = Finite(supplyVoltage - ledVoltage);
-    ranges.lowestCurrent = Finite(difference / ranges.highestResistance);
-    ranges.highestCurrent = Finite(difference / ranges.lowestResistance);
-    ranges.lowestPower = Finite(difference * ranges.lowestCurrent);
-    ranges.highestPower = Finite(difference * ranges.highestCurrent);
-
+    ranges.lowestResistance = NearestDouble(lowestResistance);
+    ranges.highestResistance = NearestDouble(highestResistance);
+    ranges.lowestCurrent = NearestDouble(lowestCurrent);
+    ranges.highestCurrent = NearestDouble(highestCurrent);
+    ranges.lowestPower = NearestDouble(lowestPower);
+    ranges.highestPower = NearestDouble(highestPower);
     ranges.resistanceRange =
-        Range(FormatWithMultiplePrefix(ranges.lowestResistance, separator),
-              FormatWithMultiplePrefix(ranges.highestResistance, separator), "Ohm");
-    ranges.currentRange = Range(FormatWithSubmultiplePrefix(ranges.lowestCurrent, separator),
-                                FormatWithSubmultiplePrefix(ranges.highestCurrent, separator), "A");
-    ranges.powerRange = Range(FormatWithSubmultiplePrefix(ranges.lowestPower, separator),
-                              FormatWithSubmultiplePrefix(ranges.highestPower, separator), "W");
-    ranges.powerClass = ClassifyPowerLoad(ranges.lowestPower, ranges.highestPower);
+        Range(FormatExactWithMultiplePrefix(lowestResistance, separator),
+              FormatExactWithMultiplePrefix(highestResistance, separator), "Ohm");
+    ranges.currentRange = Range(FormatExactWithSubmultiplePrefix(lowestCurrent, separator),
+                                FormatExactWithSubmultiplePrefix(highestCurrent, separator), "A");
+    ranges.powerRange = Range(FormatExactWithSubmultiplePrefix(lowestPower, separator),
+                              FormatExactWithSubmultiplePrefix(highestPower, separator), "W");
+    // The upper end is the larger power: the class of the range is the class of that end.
+    ranges.powerClass = ClassifyPowerExactly(highestPower);
     return ranges;
 }
 
@@ -153,22 +171,35 @@ std::optional<LedRefusal> ComputeLedResistor(const LedCalculatorInput& input, ch
         return LedRefusal{AllValues, NoResult};
     }
 
+    // The doubles above decide the refusals; overflow is decided on them too, stage by stage.
+    // Every shown number and every decision comes from the exact decimals that were typed.
+    const ExactQuantity exactDifference = ShortestDecimalOf(*supply) - ShortestDecimalOf(*led);
+    const ExactQuantity exactCurrent = ShortestDecimalOf(*milliamperes) / 1000;
+    const ExactQuantity exactResistance = exactDifference / exactCurrent;
+
+    RequireFinite(difference * current);
     LedStage1 stage1;
-    stage1.resistance = resistance;
-    stage1.power = Finite(difference * current);  // from the typed current, not from R
-    stage1.resistanceText = Ohms(stage1.resistance, separator);
-    stage1.powerText = Small(stage1.power, separator, "W");
-    stage1.powerClass = ClassifyPowerLoad(stage1.power, -1);
+    const ExactQuantity exactPower = exactDifference * exactCurrent;  // from the typed current
+    stage1.resistance = NearestDouble(exactResistance);
+    stage1.power = NearestDouble(exactPower);
+    stage1.resistanceText = FormatExactWithMultiplePrefix(exactResistance, separator) + "Ohm";
+    stage1.powerText = FormatExactWithSubmultiplePrefix(exactPower, separator) + "W";
+    stage1.powerClass = ClassifyPowerExactly(exactPower);
     result.stage1 = std::move(stage1);
 
     LedStage2 stage2;
-    stage2.recommendedResistance = RoundUpToE12(resistance);
-    stage2.current = Finite(difference / stage2.recommendedResistance);
-    stage2.power = Finite(difference * stage2.current);
-    stage2.recommendedResistanceText = Ohms(stage2.recommendedResistance, separator);
-    stage2.currentText = Small(stage2.current, separator, "A");
-    stage2.powerText = Small(stage2.power, separator, "W");
-    stage2.powerClass = ClassifyPowerLoad(stage2.power, -1);
+    const ExactQuantity recommended = RoundUpToE12Exactly(exactResistance);
+    stage2.recommendedResistance = NearestDouble(recommended);
+    RequireFinite(difference * Finite(difference / stage2.recommendedResistance));
+    const ExactQuantity exactCurrent12 = exactDifference / recommended;
+    const ExactQuantity exactPower12 = exactDifference * exactCurrent12;
+    stage2.current = NearestDouble(exactCurrent12);
+    stage2.power = NearestDouble(exactPower12);
+    stage2.recommendedResistanceText =
+        FormatExactWithMultiplePrefix(recommended, separator) + "Ohm";
+    stage2.currentText = FormatExactWithSubmultiplePrefix(exactCurrent12, separator) + "A";
+    stage2.powerText = FormatExactWithSubmultiplePrefix(exactPower12, separator) + "W";
+    stage2.powerClass = ClassifyPowerExactly(exactPower12);
     result.stage2 = std::move(stage2);
 
     if (input.toleranceWanted) {

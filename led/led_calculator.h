@@ -59,7 +59,8 @@ struct ToleranceRanges {
     PowerLoadClass powerClass = PowerLoadClass::Normal;
 };
 
-// The stages in the order they are produced.
+// The stages in the order they are produced. Each number is the double nearest to the exact
+// value that the texts and classes come from.
 struct LedCalculatorResult {
     std::optional<LedStage1> stage1;
     std::optional<LedStage2> stage2;
@@ -72,20 +73,24 @@ struct LedCalculatorResult {
 // choice), the three texts, the voltages together, the current, the quotient. Throws an
 // ArithmeticError when a typed number, a difference, product or quotient leaves the range of a
 // double, or the E12 decade overflows; the stages computed before stay in result.
-// separator is the locale's decimal separator.
+// Every shown number and every decision (the E12 value, the power classes) comes from the exact
+// decimal values of the three typed numbers, rounded once at the shown digit; the refusals and
+// overflows are decided on doubles. separator is the locale's decimal separator.
 std::optional<LedRefusal> ComputeLedResistor(const LedCalculatorInput& input, char separator,
                                              LedCalculatorResult& result);
 
-// Next E12 value (IEC 60063) not below resistance (ohms, > 0); throws IntegerOverflowError
-// above 8.2e8.
+// Next E12 value (IEC 60063) not below resistance (ohms, > 0), compared in doubles with the
+// double nearest to each E12 value; throws IntegerOverflowError above 8.2e8.
 double RoundUpToE12(double resistance);
 
-// Class of a power in watts, or of the range power..upperPower; upperPower -1 means a single value.
+// Class of a power in watts, or of the range power..upperPower; upperPower -1 means a single
+// value. Compared in doubles; the computation above classes its exact powers.
 PowerLoadClass ClassifyPowerLoad(double power, double upperPower);
 
 // Ranges of resistance (ohms), current (amperes) and power (watts) over the tolerance of list
-// item toleranceIndex (0 to 7, else std::out_of_range), for R12 in ohms and voltages in volts;
-// throws FloatOverflowError when a bound exceeds the range of a double.
+// item toleranceIndex (0 to 7, else std::out_of_range), for R12 in ohms and voltages in volts,
+// each taken as its shortest decimal; throws FloatOverflowError when a bound computed in
+// doubles exceeds their range.
 ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledVoltage,
                                        double supplyVoltage, int toleranceIndex, char separator);
 

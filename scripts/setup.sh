@@ -24,7 +24,7 @@ ohmrix_need_packages() {
 
 # qt6-translations-l10n: Qt's own texts in German (context menus, message box buttons).
 OHMRIX_BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-                       qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
+                       qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libboost-dev
                        fonts-dejavu-core fonts-liberation)
 
 # ohmrix_configure DIR [CMAKE ARGS...]: configures DIR once; later calls leave it as it is

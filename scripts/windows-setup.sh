@@ -6,7 +6,7 @@
 OHMRIX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build
                          dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools qt6-svg-dev
                          qt6-translations-l10n googletest nsis icoutils zip python3
-                         libxml2-utils)
+                         libxml2-utils libboost-dev)
 OHMRIX_WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick)
 OHMRIX_MINGW_TOOLCHAIN="$OHMRIX_ROOT/cmake/mingw-w64-x86_64.cmake"
 OHMRIX_CACHE="${OHMRIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ohmrix}"

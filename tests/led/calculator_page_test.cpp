@@ -149,6 +149,27 @@ const ResultCase kResults[] = {
      "1,0 KOhm", "408,0 mW", kOverloaded, "1,2 KOhm", "17,0 mA", "346,8 mW", kOverloaded,
      "(1,0 KOhm..1,4 KOhm)", "(14,2 mA..20,4 mA)", "(289,0 mW..416,2 mW)", kOverloaded,
      {101, 102, 100, 101, kPlain}},
+    // Exact to the typed decimals: E12 values, power classes and ties as the decimals give them.
+    {"5 V, 2,3 V, 15 mA: 180 Ohm is itself an E12 value", {"5", "2,3", "15"},
+     "180,0 Ohm", "40,5 mW", kNormal, "180,0 Ohm", "15,0 mA", "40,5 mW", kNormal,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {101, 108, kPlain, 101, kPlain}},
+    {"3,6 V, 3 V, 5 mA: 120 Ohm is itself an E12 value", {"3,6", "3", "5"},
+     "120,0 Ohm", "3,0 mW", kNormal, "120,0 Ohm", "5,0 mA", "3,0 mW", kNormal,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {101, 102, kPlain, 101, kPlain}},
+    {"3,8 V, 1,8 V, 100 mA: exactly 0,2 W is marginal", {"3,8", "1,8", "100"},
+     "20,0 Ohm", "200,0 mW", kMarginal, "22,0 Ohm", "90,9 mA", "181,8 mW", kNormal,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {102, 102, kPlain, 100, kPlain}},
+    {"1,7 V, 1,6 V, 16 mA: 6,25 Ohm rounds up", {"1,7", "1,6", "16"},
+     "6,3 Ohm", "1,6 mW", kNormal, "6,8 Ohm", "14,7 mA", "1,5 mW", kNormal,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {106, 108, kPlain, 110, kPlain}},
+    {"1,6 V, -0,99 V, 5 mA: 12,95 mW rounds up", {"1,6", "-0,99", "5"},
+     "518,0 Ohm", "13,0 mW", kNormal, "560,0 Ohm", "4,6 mA", "12,0 mW", kNormal,
+     "(0..0 Ohm)", "(0..0 mA)", "(0..0 mW)", kNormal,
+     {105, 106, kPlain, 101, kPlain}},
 };
 // clang-format on
 

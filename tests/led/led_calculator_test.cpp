@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/arithmetic_error.h"
+#include "tests/core/random_values.h"
 
 namespace ohmrix {
 namespace {
@@ -98,6 +99,20 @@ const ResultRow kResultRows[] = {
      "250,0 mA", "750,0 mW", O, nullptr, nullptr, nullptr, N},
     {"BelowOneOhm", "5", "4,5", "1000", kNoTolerance, "0,5 Ohm", "500,0 mW", O, "1,0 Ohm",
      "500,0 mA", "250,0 mW", O, nullptr, nullptr, nullptr, N},
+    // Judged on the typed decimals, not on binary doubles: (5 - 2.3) / 0.015 is 180 exactly,
+    // itself an E12 value, where the doubles give a hair above it and the next value, 220.
+    {"QuotientIsItselfAnE12Value", "5", "2,3", "15", kNoTolerance, "180,0 Ohm", "40,5 mW", N,
+     "180,0 Ohm", "15,0 mA", "40,5 mW", N, nullptr, nullptr, nullptr, N},
+    {"SmallDifferenceGivesItsE12Value", "3,6", "3", "5", kNoTolerance, "120,0 Ohm", "3,0 mW", N,
+     "120,0 Ohm", "5,0 mA", "3,0 mW", N, nullptr, nullptr, nullptr, N},
+    // 2 V x 0.1 A is 0.2 W exactly, which reaches the marginal class.
+    {"PowerExactlyAtTheMarginalThreshold", "3,8", "1,8", "100", kNoTolerance, "20,0 Ohm",
+     "200,0 mW", M, "22,0 Ohm", "90,9 mA", "181,8 mW", N, nullptr, nullptr, nullptr, N},
+    // 6.25 Ohm and 12.95 mW are ties: they round away from zero.
+    {"ResistanceTieRoundsUp", "1,7", "1,6", "16", kNoTolerance, "6,3 Ohm", "1,6 mW", N, "6,8 Ohm",
+     "14,7 mA", "1,5 mW", N, nullptr, nullptr, nullptr, N},
+    {"PowerTieRoundsUp", "1,6", "-0,99", "5", kNoTolerance, "518,0 Ohm", "13,0 mW", N, "560,0 Ohm",
+     "4,6 mA", "12,0 mW", N, nullptr, nullptr, nullptr, N},
 };
 
 // How the user's locale and typing meet: a comma locale reads a typed point as well.
@@ -152,6 +167,140 @@ TEST_P(LedResultRows, GivesEveryStageWithItsTextsAndClasses) {
 
 INSTANTIATE_TEST_SUITE_P(Worked, LedResultRows, ::testing::ValuesIn(kResultRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Everyday inputs against a reference of its own: supply and LED voltage with one decimal and
+// whole milliamperes are integers in tenths of a volt and milliamperes, so every quantity is a
+// fraction of small integers, here reduced, compared and rounded with 128-bit integers.
+
+__extension__ typedef __int128 Integer;  // GCC's and clang's, with -Wpedantic
+
+struct Fraction {
+    Integer numerator;
+    Integer denominator;  // > 0
+};
+
+Integer Gcd(Integer a, Integer b) {
+    while (b != 0) {
+        const Integer rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a < 0 ? -a : a;
+}
+
+Fraction Reduced(Integer numerator, Integer denominator) {
+    const Integer divisor = Gcd(numerator, denominator);
+    return {numerator / divisor, denominator / divisor};
+}
+Fraction operator*(Fraction a, Fraction b) {
+    return Reduced(a.numerator * b.numerator, a.denominator * b.denominator);
+}
+Fraction operator/(Fraction a, Fraction b) {
+    return Reduced(a.numerator * b.denominator, a.denominator * b.numerator);
+}
+bool operator<=(Fraction a, Fraction b) {
+    return a.numerator * b.denominator <= b.numerator * a.denominator;
+}
+
+// Rounded to tenths, a tie up (all values are positive), with the separator.
+std::string TenthsText(Fraction value, char separator) {
+    const auto tenths = static_cast<long long>((20 * value.numerator + value.denominator) /
+                                               (2 * value.denominator));
+    return std::to_string(tenths / 10) + separator + std::to_string(tenths % 10);
+}
+
+std::string LargeText(Fraction value, char separator, const char* unit) {
+    const char* const prefixes[] = {" ", " K", " M", " G", " T"};
+    int steps = 0;
+    while (Fraction{1000, 1} <= value && steps < 4) {
+        value.denominator *= 1000;
+        ++steps;
+    }
+    return TenthsText(value, separator) + prefixes[steps] + unit;
+}
+
+std::string SmallText(Fraction value, char separator, const char* unit) {
+    const char* const prefixes[] = {" ", " m", " u", " n", " p"};
+    int steps = 0;
+    while (!(Fraction{1, 1} <= value) && steps < 4) {
+        value.numerator *= 1000;
+        ++steps;
+    }
+    return TenthsText(value, separator) + prefixes[steps] + unit;
+}
+
+PowerLoadClass ClassOf(Fraction power) {
+    if (Fraction{1, 4} <= power) return PowerLoadClass::Overloaded;
+    if (Fraction{1, 5} <= power) return PowerLoadClass::Marginal;
+    return PowerLoadClass::Normal;
+}
+
+Fraction NextE12(Fraction resistance) {
+    Integer decade = 1;
+    for (;;) {
+        for (int entry : {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82}) {
+            const Fraction candidate = Reduced(entry * decade, 10);
+            if (resistance <= candidate) return candidate;
+        }
+        decade *= 10;
+    }
+}
+
+TEST(ComputeLedResistor, EverydayInputsAgreeWithAnExactReference) {
+    test::Random random(20261217);
+    // The tolerances of the list in hundredths of a percent.
+    const int tolerances[] = {10, 25, 50, 100, 200, 500, 1000, 2000};
+    for (int i = 0; i < 3000; ++i) {
+        const int supplyTenths = random.Between(1, 300);
+        const int ledTenths = random.Between(0, supplyTenths - 1);
+        const int milliamperes = random.Between(1, 500);
+        const int toleranceIndex = random.Chance(0.5) ? random.Between(0, 7) : kNoTolerance;
+        const auto decimal = [](int tenths) {
+            return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+        };
+        const auto input = Input(decimal(supplyTenths), decimal(ledTenths),
+                                 std::to_string(milliamperes), toleranceIndex);
+        SCOPED_TRACE(input.supplyVoltageText + " V, " + input.ledVoltageText + " V, " +
+                     input.ledCurrentText + " mA, tolerance " + std::to_string(toleranceIndex));
+        const LedCalculatorResult result = Computed(input);
+        ASSERT_TRUE(result.stage1 && result.stage2);
+
+        const Fraction difference = Reduced(supplyTenths - ledTenths, 10);
+        const Fraction current = Reduced(milliamperes, 1000);
+        const Fraction resistance = difference / current;
+        const Fraction power = difference * current;
+        EXPECT_EQ(result.stage1->resistanceText, LargeText(resistance, ',', "Ohm"));
+        EXPECT_EQ(result.stage1->powerText, SmallText(power, ',', "W"));
+        EXPECT_EQ(result.stage1->powerClass, ClassOf(power));
+
+        const Fraction recommended = NextE12(resistance);
+        const Fraction current12 = difference / recommended;
+        const Fraction power12 = difference * current12;
+        EXPECT_EQ(result.stage2->recommendedResistanceText, LargeText(recommended, ',', "Ohm"));
+        EXPECT_EQ(result.stage2->currentText, SmallText(current12, ',', "A"));
+        EXPECT_EQ(result.stage2->powerText, SmallText(power12, ',', "W"));
+        EXPECT_EQ(result.stage2->powerClass, ClassOf(power12));
+
+        if (toleranceIndex == kNoTolerance) {
+            EXPECT_FALSE(result.stage3);
+            continue;
+        }
+        ASSERT_TRUE(result.stage3);
+        const Fraction factor = Reduced(10000 + tolerances[toleranceIndex], 10000);
+        const Fraction lowest = recommended / factor;
+        const Fraction highest = recommended * factor;
+        const Fraction lowestPower = difference * (difference / highest);
+        const Fraction highestPower = difference * (difference / lowest);
+        EXPECT_EQ(result.stage3->resistanceRange,
+                  "(" + LargeText(lowest, ',', "Ohm..") + LargeText(highest, ',', "Ohm)"));
+        EXPECT_EQ(result.stage3->currentRange, "(" + SmallText(difference / highest, ',', "A..") +
+                                                   SmallText(difference / lowest, ',', "A)"));
+        EXPECT_EQ(result.stage3->powerRange,
+                  "(" + SmallText(lowestPower, ',', "W..") + SmallText(highestPower, ',', "W)"));
+        EXPECT_EQ(result.stage3->powerClass, std::max(ClassOf(lowestPower), ClassOf(highestPower)));
+    }
+}
 
 TEST(ComputeLedResistor, KeepsTheNumbersBehindTheTexts) {
     const auto result = Computed(Input("12", "2", "20", 6));

@@ -68,6 +68,32 @@ describe('calculator page', () => {
       'Ringe: Grün, Blau, Schwarz, Schwarz');
   });
 
+  it('judges on the typed decimals: E12 values, the power classes and ties', async () => {
+    // (5 - 2,3) / 0,015 is 180 ohms exactly, itself an E12 value; 2 V x 0,1 A is 0,2 W exactly,
+    // which is marginal; 6,25 ohms and 12,95 mW are ties, which round away from zero.
+    const cases = [
+      [{ supply: '5', drop: '2,3', current: '15' },
+        ['180,0 Ohm', '40,5 mW', '180,0 Ohm', '15,0 mA', '40,5 mW'], ['0', '0']],
+      [{ supply: '3,6', drop: '3', current: '5' },
+        ['120,0 Ohm', '3,0 mW', '120,0 Ohm', '5,0 mA', '3,0 mW'], ['0', '0']],
+      [{ supply: '3,8', drop: '1,8', current: '100' },
+        ['20,0 Ohm', '200,0 mW', '22,0 Ohm', '90,9 mA', '181,8 mW'], ['1', '0']],
+      [{ supply: '1,7', drop: '1,6', current: '16' },
+        ['6,3 Ohm', '1,6 mW', '6,8 Ohm', '14,7 mA', '1,5 mW'], ['0', '0']],
+      [{ supply: '1,6', drop: '-0,99', current: '5' },
+        ['518,0 Ohm', '13,0 mW', '560,0 Ohm', '4,6 mA', '12,0 mW'], ['0', '0']],
+    ];
+    const page = await OpenPage();
+    const labels = ['Label2', 'Label4', 'Label16', 'Label17', 'Label18'];
+    for (const [input, texts, powers] of cases) {
+      await Calculator(page, input);
+      assert.equal(await ErrorBoxText(page), null);
+      assert.deepEqual(Object.values(await Texts(page, labels)), texts, JSON.stringify(input));
+      assert.deepEqual([await page.locator('#Label4').getAttribute('data-power'),
+        await page.locator('#Label18').getAttribute('data-power')], powers, JSON.stringify(input));
+    }
+  });
+
   it('refuses each unusable input with the window\'s message and focus', async () => {
     const cases = [
       [{ supply: '', drop: '', current: '' }, 'Eingabe für Eingangsspannung checken !', 'CB1'],
