@@ -2,7 +2,10 @@
 // The conversions with fmt (writing) and fast_float (reading), for standard libraries without
 // std::to_chars and std::from_chars for double. Both are exact like those: fmt rounds a given
 // precision correctly with a tie to even, and its shortest form is the shortest that reads back.
+// The formats are compiled (FMT_COMPILE): only the writers they use are built, not fmt's
+// parser and formatters of every type, which the web page would otherwise download.
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -21,7 +24,8 @@ namespace {
 // rewritten into the scientific form std::to_chars gives ("4.7e+03", "4.7e-02", "1e+20").
 char* ShortestScientific(char* first, char* last, double value) {
     std::array<char, 40> general{};
-    const char* const end = fmt::format_to_n(general.data(), general.size(), "{}", value).out;
+    const char* const end =
+        fmt::format_to_n(general.data(), general.size(), FMT_COMPILE("{}"), value).out;
     const char* p = general.data();
     char* out = first;
     if (*p == '-') {
@@ -64,7 +68,7 @@ char* ShortestScientific(char* first, char* last, double value) {
         out = std::copy(digits.begin() + static_cast<std::ptrdiff_t>(firstDigit) + 1,
                         digits.begin() + static_cast<std::ptrdiff_t>(count), out);
     }
-    return fmt::format_to_n(out, static_cast<std::size_t>(last - out), "e{}{:02}",
+    return fmt::format_to_n(out, static_cast<std::size_t>(last - out), FMT_COMPILE("e{}{:02}"),
                             exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent)
         .out;
 }
@@ -75,8 +79,8 @@ char* WriteScientific(char* first, char* last, double value, int precision) {
     if (precision < 0) {
         return ShortestScientific(first, last, value);
     }
-    return fmt::format_to_n(first, static_cast<std::size_t>(last - first), "{:.{}e}", value,
-                            precision)
+    return fmt::format_to_n(first, static_cast<std::size_t>(last - first), FMT_COMPILE("{:.{}e}"),
+                            value, precision)
         .out;
 }
 

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "led/exact_quantity.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/arithmetic_error.h"
 #include "core/decimal_form.h"
@@ -16,38 +19,56 @@ namespace ohmrix {
 
 namespace {
 
-using boost::multiprecision::cpp_int;
+using Integer = ExactQuantity::Integer;
 
-cpp_int PowerOfTen(long exponent) {
-    return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(exponent));
+Integer PowerOfTen(long exponent) {
+    return boost::multiprecision::pow(Integer(10), static_cast<unsigned>(exponent));
+}
+
+// The decimal digits of a number of zero or more, in pieces of 18 digits: Boost's own text
+// conversion would bring the standard library's streams along.
+std::string DigitsOf(Integer number) {
+    constexpr std::uint64_t kPiece = 1'000'000'000'000'000'000;
+    std::string digits;
+    Integer quotient, remainder;
+    do {
+        boost::multiprecision::divide_qr(number, Integer(kPiece), quotient, remainder);
+        std::array<char, 20> piece{};
+        const char* const end =
+            std::to_chars(piece.begin(), piece.end(), static_cast<std::uint64_t>(remainder)).ptr;
+        const auto length = static_cast<std::size_t>(end - piece.data());
+        digits.insert(0, piece.data(), length);
+        if (quotient != 0) {
+            digits.insert(0, 18 - length, '0');
+        }
+        number = quotient;
+    } while (number != 0);
+    return digits;
 }
 
 // E12 series of IEC 60063 in its two-digit form: entry x 10^k / 10 is the decimal value.
 constexpr std::array<int, 12> kE12TwoDigit{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
 constexpr int kLastDecade = 8;  // 8.2e8 ohms is the largest value; 10^9 overflows the decade
 
-// The value rounded at its shown place and written with one decimal.
+// The value (zero or more) rounded at its shown place and written with one decimal.
 std::string FixedText(const ExactQuantity& value, char separator) {
-    const cpp_int numerator = boost::multiprecision::numerator(value);
-    const cpp_int denominator = boost::multiprecision::denominator(value);
-    const cpp_int integerPart = numerator / denominator;
-    std::string text;
-    const std::string integerDigits = integerPart.str();
+    const Integer& numerator = value.Numerator();
+    const Integer& denominator = value.Denominator();
     constexpr std::size_t kSignificantDigits = 18;
+    const std::string integerDigits = DigitsOf(numerator / denominator);
+    std::string text;
     if (integerDigits.size() >= kSignificantDigits) {
         // The 18th significant digit comes before the decimal: rounded there, zeros after it.
         const long place = static_cast<long>(integerDigits.size() - kSignificantDigits);
-        const cpp_int unit = PowerOfTen(place);
+        const Integer unit = PowerOfTen(place);
         // A tie rounds away from zero: floor(value / unit + 1/2).
-        const cpp_int rounded = (2 * numerator + denominator * unit) / (2 * denominator * unit);
-        text = rounded.str();
+        text = DigitsOf((2 * numerator + denominator * unit) / (2 * denominator * unit));
         text.append(static_cast<std::size_t>(place), '0');
         text.push_back(separator);
         text.push_back('0');
         return text;
     }
-    const cpp_int tenths = (20 * numerator + denominator) / (2 * denominator);
-    text = tenths.str();
+    text = DigitsOf((20 * numerator + denominator) / (2 * denominator));
     if (text.size() < 2) {
         text.insert(0, 1, '0');
     }
@@ -60,19 +81,57 @@ constexpr int kLastStep = 4;
 
 }  // namespace
 
+ExactQuantity::ExactQuantity(Integer numerator, Integer denominator)
+    : numerator_(std::move(numerator)), denominator_(std::move(denominator)) {}
+
+ExactQuantity operator+(const ExactQuantity& a, const ExactQuantity& b) {
+    return {a.numerator_ * b.denominator_ + b.numerator_ * a.denominator_,
+            a.denominator_ * b.denominator_};
+}
+
+ExactQuantity operator-(const ExactQuantity& a, const ExactQuantity& b) {
+    return {a.numerator_ * b.denominator_ - b.numerator_ * a.denominator_,
+            a.denominator_ * b.denominator_};
+}
+
+ExactQuantity operator*(const ExactQuantity& a, const ExactQuantity& b) {
+    return {a.numerator_ * b.numerator_, a.denominator_ * b.denominator_};
+}
+
+ExactQuantity operator/(const ExactQuantity& a, const ExactQuantity& b) {
+    // The denominator stays positive.
+    if (b.numerator_ < 0) {
+        return {-a.numerator_ * b.denominator_, a.denominator_ * -b.numerator_};
+    }
+    return {a.numerator_ * b.denominator_, a.denominator_ * b.numerator_};
+}
+
+int Compare(const ExactQuantity& a, const ExactQuantity& b) {
+    const Integer left = a.numerator_ * b.denominator_;
+    const Integer right = b.numerator_ * a.denominator_;
+    return left < right ? -1 : left > right ? 1 : 0;
+}
+
 ExactQuantity ShortestDecimalOf(double value) {
     const DecimalDigits form = ToDecimalDigits(value, 0);
-    const cpp_int digits(std::string(form.Digits()));
+    // At most 17 digits: they fit into 64 bits.
+    std::uint64_t digits = 0;
+    for (const char digit : form.Digits()) {
+        digits = digits * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    Integer numerator(digits);
+    if (form.negative) {
+        numerator = -numerator;
+    }
     // digits[0] stands for 10^exponent.
     const long scale = static_cast<long>(form.exponent) - static_cast<long>(form.count) + 1;
-    ExactQuantity exact = scale >= 0 ? ExactQuantity(digits * PowerOfTen(scale))
-                                     : ExactQuantity(digits, PowerOfTen(-scale));
-    return form.negative ? ExactQuantity(-exact) : exact;
+    return scale >= 0 ? ExactQuantity(numerator * PowerOfTen(scale))
+                      : ExactQuantity(numerator, PowerOfTen(-scale));
 }
 
 double NearestDouble(const ExactQuantity& value) {
-    cpp_int numerator = boost::multiprecision::numerator(value);
-    const cpp_int denominator = boost::multiprecision::denominator(value);
+    Integer numerator = value.Numerator();
+    const Integer& denominator = value.Denominator();
     if (numerator == 0) {
         return 0;
     }
@@ -86,23 +145,24 @@ double NearestDouble(const ExactQuantity& value) {
     const long magnitude = static_cast<long>(boost::multiprecision::msb(numerator)) -
                            static_cast<long>(boost::multiprecision::msb(denominator));
     long shift = std::min(53 - magnitude, kSmallestPlace);
-    cpp_int quotient, remainder, divisor;
+    Integer quotient, remainder, divisor;
     for (;;) {
-        const cpp_int scaled =
-            shift >= 0 ? cpp_int(numerator << static_cast<unsigned>(shift)) : numerator;
-        divisor = shift >= 0 ? denominator : cpp_int(denominator << static_cast<unsigned>(-shift));
+        const Integer scaled =
+            shift >= 0 ? Integer(numerator << static_cast<unsigned>(shift)) : numerator;
+        divisor = shift >= 0 ? denominator : Integer(denominator << static_cast<unsigned>(-shift));
         boost::multiprecision::divide_qr(scaled, divisor, quotient, remainder);
-        if (quotient < (cpp_int(1) << 53)) {
+        if (quotient < (Integer(1) << 53)) {
             break;
         }
         --shift;
     }
     // The nearest, a tie to the even quotient.
-    const cpp_int twice = 2 * remainder;
+    const Integer twice = 2 * remainder;
     if (twice > divisor || (twice == divisor && boost::multiprecision::bit_test(quotient, 0))) {
         ++quotient;
     }
-    double result = std::ldexp(quotient.convert_to<double>(), static_cast<int>(-shift));
+    double result = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(quotient)),
+                               static_cast<int>(-shift));
     if (std::isinf(result)) {
         result = std::numeric_limits<double>::max();
     }
@@ -111,9 +171,9 @@ double NearestDouble(const ExactQuantity& value) {
 
 ExactQuantity RoundUpToE12Exactly(const ExactQuantity& resistance) {
     // resistance <= entry x 10^k / 10, compared as 10 x numerator <= entry x 10^k x denominator.
-    const cpp_int numerator = 10 * boost::multiprecision::numerator(resistance);
-    const cpp_int denominator = boost::multiprecision::denominator(resistance);
-    cpp_int decade = 1;
+    const Integer numerator = 10 * resistance.Numerator();
+    const Integer& denominator = resistance.Denominator();
+    Integer decade = 1;
     for (int k = 0; k <= kLastDecade; ++k) {
         for (const int entry : kE12TwoDigit) {
             if (numerator <= entry * decade * denominator) {
@@ -127,17 +187,18 @@ ExactQuantity RoundUpToE12Exactly(const ExactQuantity& resistance) {
 }
 
 PowerLoadClass ClassifyPowerExactly(const ExactQuantity& power) {
-    if (power >= ExactQuantity(1, 4)) return PowerLoadClass::Overloaded;
-    if (power >= ExactQuantity(1, 5)) return PowerLoadClass::Marginal;
+    if (Compare(power, ExactQuantity(1, 4)) >= 0) return PowerLoadClass::Overloaded;
+    if (Compare(power, ExactQuantity(1, 5)) >= 0) return PowerLoadClass::Marginal;
     return PowerLoadClass::Normal;
 }
 
 std::string FormatExactWithMultiplePrefix(const ExactQuantity& value, char separator) {
     static constexpr std::array<std::string_view, 5> kSuffixes{" ", " K", " M", " G", " T"};
+    const ExactQuantity thousand(1000);
     ExactQuantity scaled = value;
     int steps = 0;
-    while (scaled >= 1000 && steps < kLastStep) {
-        scaled /= 1000;
+    while (Compare(scaled, thousand) >= 0 && steps < kLastStep) {
+        scaled = ExactQuantity(scaled.Numerator(), scaled.Denominator() * 1000);
         ++steps;
     }
     return FixedText(scaled, separator).append(kSuffixes[static_cast<std::size_t>(steps)]);
@@ -145,10 +206,11 @@ std::string FormatExactWithMultiplePrefix(const ExactQuantity& value, char separ
 
 std::string FormatExactWithSubmultiplePrefix(const ExactQuantity& value, char separator) {
     static constexpr std::array<std::string_view, 5> kSuffixes{" ", " m", " u", " n", " p"};
+    const ExactQuantity one(1);
     ExactQuantity scaled = value;
     int steps = 0;
-    while (scaled < 1 && steps < kLastStep) {
-        scaled *= 1000;
+    while (Compare(scaled, one) < 0 && steps < kLastStep) {
+        scaled = ExactQuantity(scaled.Numerator() * 1000, scaled.Denominator());
         ++steps;
     }
     return FixedText(scaled, separator).append(kSuffixes[static_cast<std::size_t>(steps)]);

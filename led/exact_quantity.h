@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exact rational quantities for the LED computation: the typed numbers are decimals, and their
-// differences, products and quotients are rationals (1/3 has no end), compared and rounded
+// differences, products and quotients are fractions (1/3 has no end), compared and rounded
 // without the error of binary floating point. Private to the LED computation.
 #pragma once
 
@@ -11,7 +11,30 @@
 
 namespace ohmrix {
 
-using ExactQuantity = boost::multiprecision::cpp_rational;
+// A fraction of Boost.Multiprecision's integers, as large as the typed numbers need (1e300 -
+// 1e-300 has 600 digits). It is never reduced: the computation makes a handful of them, and
+// without greatest common divisors and Boost's rational type (which brings the standard
+// library's streams and locales along) the web page's WebAssembly stays small.
+class ExactQuantity {
+  public:
+    using Integer = boost::multiprecision::cpp_int;
+
+    ExactQuantity(Integer numerator, Integer denominator = 1);  // denominator > 0
+
+    const Integer& Numerator() const { return numerator_; }
+    const Integer& Denominator() const { return denominator_; }
+
+    friend ExactQuantity operator+(const ExactQuantity& a, const ExactQuantity& b);
+    friend ExactQuantity operator-(const ExactQuantity& a, const ExactQuantity& b);
+    friend ExactQuantity operator*(const ExactQuantity& a, const ExactQuantity& b);
+    friend ExactQuantity operator/(const ExactQuantity& a, const ExactQuantity& b);  // b != 0
+    // -1, 0 or 1 as a is below, equal to or above b.
+    friend int Compare(const ExactQuantity& a, const ExactQuantity& b);
+
+  private:
+    Integer numerator_;
+    Integer denominator_;
+};
 
 // The shortest decimal that reads back as value (finite): a typed number of up to 15
 // significant digits is exactly what was typed.

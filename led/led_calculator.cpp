@@ -102,7 +102,8 @@ ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledV
     // What is shown and classed comes from the exact decimals: the E12 value, the typed
     // voltages and the tolerance.
     const ExactQuantity exactFactor =
-        ShortestDecimalOf(TolerancePercentOfItem(toleranceIndex)) / 100 + 1;
+        ShortestDecimalOf(TolerancePercentOfItem(toleranceIndex)) / ExactQuantity(100) +
+        ExactQuantity(1);
     const ExactQuantity resistance = ShortestDecimalOf(recommendedResistance);
     const ExactQuantity difference =
         ShortestDecimalOf(supplyVoltage) - ShortestDecimalOf(ledVoltage);
@@ -174,7 +175,7 @@ std::optional<LedRefusal> ComputeLedResistor(const LedCalculatorInput& input, ch
     // The doubles above decide the refusals; overflow is decided on them too, stage by stage.
     // Every shown number and every decision comes from the exact decimals that were typed.
     const ExactQuantity exactDifference = ShortestDecimalOf(*supply) - ShortestDecimalOf(*led);
-    const ExactQuantity exactCurrent = ShortestDecimalOf(*milliamperes) / 1000;
+    const ExactQuantity exactCurrent = ShortestDecimalOf(*milliamperes) / ExactQuantity(1000);
     const ExactQuantity exactResistance = exactDifference / exactCurrent;
 
     RequireFinite(difference * current);
