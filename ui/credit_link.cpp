@@ -2,8 +2,8 @@
 // The credit line of the calculator page as a link to the author's web site. The pointer
 // keeps its ordinary shape over it; only colour and underline show the link.
 #include "build_settings.h"
-#include "ui/controls.h"
 #include "ui/form1.h"
+#include "ui/label_colours.h"
 
 namespace ohmrix {
 

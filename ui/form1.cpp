@@ -20,7 +20,7 @@
 #include "core/arithmetic_error.h"
 #include "ui/accessibility.h"
 #include "ui/application.h"
-#include "ui/controls.h"
+#include "ui/label_colours.h"
 #include "ui/text_sized_labels.h"
 #include "ui/window_placement.h"
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one window of the program. TForm1 owns every control of its design (form1.ui, compiled
 // by uic) for its whole life, wires each event of the design through RunGuarded to a handler
-// method, and builds the three resistor pictures in FormCreate. The handlers of each page
-// live beside the pure operation they call (led/calculator_page.cpp,
-// decode/decoder_page.cpp, encode/encoder_page.cpp); the credit link's in ui/credit_link.cpp.
-// What a click shows is decided by Qt-free page functions beside each operation
-// (led/calculator_clicks.h, ...); a handler reads its controls, calls one and carries out the
-// PageChanges it returns (CarryOut, ui/page_changes.cpp). Everything runs on the GUI thread,
-// one handler at a time.
+// method, and builds the three resistor pictures in FormCreate. The handlers of each page are
+// in this folder (calculator_handlers.cpp, decoder_handlers.cpp, encoder_handlers.cpp); the
+// credit link's in credit_link.cpp. What a click shows is decided by Qt-free page functions
+// beside each operation (led/calculator_clicks.h, ...); a handler reads its controls, calls
+// one and carries out the PageChanges it returns (CarryOut, ui/carry_out.cpp). Everything runs on
+// the GUI thread, one handler at a time.
 #pragma once
 
 #include <QList>
@@ -47,16 +46,16 @@ class TForm1 : public QWidget {
     // Creation: loads the plain resistor pictures and lays them out.
     void FormCreate();
 
-    // Calculator page (led/calculator_page.cpp).
+    // Calculator page (ui/calculator_handlers.cpp).
     virtual void Button1Click();
     virtual void CheckBox1Click();
 
-    // Decoder page (decode/decoder_page.cpp).
+    // Decoder page (ui/decoder_handlers.cpp).
     virtual void RB4Click();
     virtual void RB5Click();
     virtual void Button2Click();
 
-    // Encoder page (encode/encoder_page.cpp).
+    // Encoder page (ui/encoder_handlers.cpp).
     virtual void RB41Click();
     virtual void RB51Click();
     virtual void CheckBox2Click();

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/page_changes.h"
-#include "ui/controls.h"
 #include "ui/form1.h"
+#include "ui/label_colours.h"
 
 namespace ohmrix {
 

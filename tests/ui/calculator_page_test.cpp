@@ -18,8 +18,8 @@
 #include "page_state.h"
 #include "qt_printers.h"
 #include "recording_platform.h"
-#include "ui/controls.h"
 #include "ui/form1.h"
+#include "ui/label_colours.h"
 
 namespace ohmrix {
 namespace {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Small helpers with which the page handlers write into the window's labels.
+// The colours of the window's label texts: the power classes, the desktop's window text and the
+// contrast rule that keeps them readable on a dark palette; and the font helpers beside them.
 #pragma once
 
 #include <QColor>

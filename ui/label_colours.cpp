@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/controls.h"
+#include "ui/label_colours.h"
 
 #include <QGuiApplication>
 #include <QLabel>
