@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # buildinfo_test.sh SOURCE OUT: the build information of a release, made here by
-# scripts/release-buildinfo for a small stand-in of the static Qt, lists every package the
+# scripts/lib/release-buildinfo for a small stand-in of the static Qt, lists every package the
 # release needs and everything they depend on in the version dpkg has installed, and
 # scripts/check-buildinfo finds it the same as this machine; then each kind of difference a
 # rebuilder can meet, made in a copy, must be named and fail the check.
@@ -16,8 +16,8 @@ fail() {
     failures=$((failures + 1))
 }
 
-source "$source_dir/scripts/setup.sh"
-source "$source_dir/scripts/windows-setup.sh"
+source "$source_dir/scripts/lib/setup.sh"
+source "$source_dir/scripts/lib/windows-setup.sh"
 roots=(g++-mingw-w64-x86-64-posix nsis zip xz-utils git dpkg-dev)
 
 # A static Qt of two libraries, which only their checksums matter for.
@@ -30,7 +30,7 @@ touch "$qt/.complete"
 
 release="$out/release"
 mkdir -p "$release"
-SOURCE_DATE_EPOCH=1797430454 "$source_dir/scripts/release-buildinfo" 0.1.0 \
+SOURCE_DATE_EPOCH=1797430454 "$source_dir/scripts/lib/release-buildinfo" 0.1.0 \
     c87f9fff27efa90dc2f6be11ef0ace34c918e12c "$qt" "${roots[@]}" >"$release/ohmrix-0.1.0.buildinfo"
 (cd "$release" && echo "0000  ohmrix-0.1.0.tar.xz" >SHA256SUMS &&
     sha256sum ohmrix-0.1.0.buildinfo >>SHA256SUMS)

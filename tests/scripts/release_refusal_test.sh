@@ -32,7 +32,7 @@ refused() {
 }
 
 # The tree as it is, committed or not, so that the clones hold the scripts under test.
-commit="$("$source_dir/scripts/tree-commit" "$source_dir")"
+commit="$("$source_dir/scripts/lib/tree-commit" "$source_dir")"
 clone() {
     git clone -q --no-checkout "$source_dir" "$out/$1"
     git -C "$out/$1" fetch -q "$source_dir" "$commit"

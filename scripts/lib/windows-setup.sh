@@ -3,11 +3,6 @@
 # built once per machine from Debian's own qt6-base source, and Wine to run what is built.
 # Sourced after setup.sh, not run.
 
-OHMRIX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build
-                         dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-                         qt6-translations-l10n googletest nsis icoutils zip python3
-                         libxml2-utils libboost-dev)
-OHMRIX_WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick)
 OHMRIX_MINGW_TOOLCHAIN="$OHMRIX_ROOT/cmake/mingw-w64-x86_64.cmake"
 OHMRIX_CACHE="${OHMRIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ohmrix}"
 
@@ -147,11 +142,11 @@ ohmrix_windows_qt_notices() {
     ) 9>"$prefix.notices.lock"
 }
 
-# ohmrix_windows_build DIR: configures DIR once as a cross build for Windows, with the
+# ohmrix_windows_build DIR [CMAKE ARGS...]: configures DIR as a cross build for Windows, with the
 # programs that run while building (bitmap generator, icon renderer) and the window tests'
 # helpers built for this machine in DIR/host. Tests run under Wine (tests/windows/wine_run.sh).
 ohmrix_windows_build() {
-    local dir="$1"
+    local dir="$1"; shift
     local qt
     qt="$(ohmrix_windows_qt)"
     ohmrix_windows_qt_notices "$qt"
@@ -162,5 +157,5 @@ ohmrix_windows_build() {
     ohmrix_configure "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DOHMRIX_HOST_BUILD="$dir/host" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$OHMRIX_ROOT/tests/windows/wine_run.sh"
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$OHMRIX_ROOT/tests/windows/wine_run.sh" "$@"
 }

@@ -2,11 +2,6 @@
 # Shared by scripts/web, scripts/test-web and scripts/bench: builds the web site. Sourced after
 # setup.sh, not run.
 
-# Debian's emscripten builds the page functions, with fmt and fast_float for the digits of a
-# double; python3 writes the page from the window's design; the bitmap generator and the icon
-# renderer are built for this machine.
-OHMRIX_WEB_PACKAGES=(emscripten libfmt-dev libfast-float-dev python3 "${OHMRIX_BUILD_PACKAGES[@]}")
-
 # ohmrix_web_build DIR: builds the site into DIR/site, incrementally: the programs that run
 # while building in DIR/host, the page's WebAssembly in DIR/page, for size (MinSizeRel and
 # link-time optimisation: the page is downloaded, the tests' build in DIR/wasm is not) and
@@ -30,10 +25,9 @@ _ohmrix_web_build() {
     cmake --build "$dir/host" -j"$(nproc)" --target ohmrix_generate_bitmaps ohmrix_render_icons
     # Debian's emscripten runs its JavaScript tools with Debian's node modules (acorn).
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-    # Configured on every run (a few seconds), so that the folder always has these settings.
     # WebAssembly's own exceptions: every current browser has them, and a click costs less
     # than half the time it takes with emscripten's exceptions in JavaScript.
-    emcmake cmake -S "$OHMRIX_ROOT" -B "$dir/page" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    ohmrix_configure --emscripten "$dir/page" -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DCMAKE_CXX_FLAGS="-flto -fwasm-exceptions" \
         -DCMAKE_EXE_LINKER_FLAGS="-flto -fwasm-exceptions" \
         -DOHMRIX_BUILD_GUI=OFF -DOHMRIX_BUILD_TESTS=OFF -DOHMRIX_BUILD_WEB=ON \
