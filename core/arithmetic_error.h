@@ -31,4 +31,11 @@ inline std::string ArithmeticErrorMessage(const ArithmeticError& error) {
     return std::string("Rechenfehler: ") + error.what();
 }
 
+// What the guard around every handler says to a failure that no page turned into a message of
+// its own, a slip of ours: "Unerwarteter Fehler: ..." with the failure's text, or without one.
+inline std::string UnexpectedErrorMessage(const char* what) {
+    return what == nullptr ? std::string("Unerwarteter Fehler.")
+                           : std::string("Unerwarteter Fehler: ") + what;
+}
+
 }  // namespace ohmrix

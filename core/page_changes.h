@@ -17,60 +17,29 @@
 
 namespace ohmrix {
 
-// The controls a click changes or sends the keyboard focus to, under their design names.
+// The controls that a page function or a front end names, under their design names: one list,
+// from which both the enumeration and the names are made, so that the two cannot drift apart.
+// Calculator page, decoder page, encoder page; the pictures' end pieces last.
+#define OHMRIX_CONTROLS(X)                                                                         \
+    X(CB1)                                                                                         \
+    X(CB2) X(CB3) X(CB4) X(Label1) X(Label2) X(Label3) X(Label4) X(Label11) X(Label12) X(Label16)  \
+        X(Label17) X(Label18) X(Label19) X(Label20) X(Label21) X(Label44) X(RingImage1)            \
+            X(RingImage2) X(RingImage3) X(RingImage4) X(RingImage5) X(Ring3) X(Label25) X(Label28) \
+                X(Label29) X(Label30) X(Label31) X(Label33) X(Image5) X(Image6) X(Image7)          \
+                    X(Image8) X(Image9) X(Edit1) X(ComboBox2) X(Label36) X(Label37) X(Label38)     \
+                        X(Label39) X(Label40) X(Image12) X(Image13) X(Image14) X(Image15)          \
+                            X(Image16) X(Image2) X(Image3) X(Image4) X(Image10) X(Image11)         \
+                                X(Image17)
+
 enum class Control : int {
-    // Calculator page.
-    CB1,
-    CB2,
-    CB3,
-    CB4,
-    Label1,
-    Label2,
-    Label3,
-    Label4,
-    Label11,
-    Label12,
-    Label16,
-    Label17,
-    Label18,
-    Label19,
-    Label20,
-    Label21,
-    Label44,
-    RingImage1,
-    RingImage2,
-    RingImage3,
-    RingImage4,
-    RingImage5,
-    // Decoder page.
-    Ring3,
-    Label25,
-    Label28,
-    Label29,
-    Label30,
-    Label31,
-    Label33,
-    Image5,
-    Image6,
-    Image7,
-    Image8,
-    Image9,
-    // Encoder page.
-    Edit1,
-    ComboBox2,
-    Label36,
-    Label37,
-    Label38,
-    Label39,
-    Label40,
-    Image12,
-    Image13,
-    Image14,
-    Image15,
-    Image16,
+#define OHMRIX_CONTROL_ENUMERATOR(name) name,
+    OHMRIX_CONTROLS(OHMRIX_CONTROL_ENUMERATOR)
+#undef OHMRIX_CONTROL_ENUMERATOR
 };
 
-inline constexpr int kControlCount = static_cast<int>(Control::Image16) + 1;
+#define OHMRIX_CONTROL_ONE(name) +1
+inline constexpr int kControlCount = 0 OHMRIX_CONTROLS(OHMRIX_CONTROL_ONE);
+#undef OHMRIX_CONTROL_ONE
 
 // The control's name in the design ("Label2", "RingImage5"); empty for a value outside the
 // enumeration.

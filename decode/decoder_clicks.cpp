@@ -30,7 +30,7 @@ PageChanges ThirdRingEnabled(bool enabled) {
 
 PageChanges DecoderButton2Click(const DecoderControls& controls, char separator) {
     ColourCodeSelection selection;
-    selection.bandCount = controls.rb4Checked ? BandCount::Four : BandCount::Five;
+    selection.bandCount = controls.fourRings ? BandCount::Four : BandCount::Five;
     selection.ringIndex = controls.ringIndex;
 
     PageChanges changes;

@@ -11,7 +11,7 @@ namespace ohmrix {
 
 // What the decoder page's controls hold when Button2 is clicked.
 struct DecoderControls {
-    bool rb4Checked = true;                            // RB4: 4 rings; otherwise RB5, 5 rings
+    bool fourRings = true;                             // RB4: 4 rings; otherwise RB5, 5 rings
     std::array<int, 5> ringIndex{-1, -1, -1, -1, -1};  // item index of Ring1 to Ring5, -1 none
 };
 

@@ -27,11 +27,11 @@ void ShowRing(Control label, Control image, const RingLine& line, PageChanges& c
 
 PageChanges EncoderButton3Click(const EncoderControls& controls, char separator) {
     EncoderInput input;
-    input.valueText = controls.edit1Text;
-    input.prefixIndex = controls.comboBox1Index;
-    input.bandCount = controls.rb41Checked ? BandCount::Four : BandCount::Five;
-    if (controls.checkBox2Checked) {
-        input.toleranceIndex = controls.comboBox2Index;
+    input.valueText = controls.resistanceText;
+    input.prefixIndex = controls.prefixIndex;
+    input.bandCount = controls.fourRings ? BandCount::Four : BandCount::Five;
+    if (controls.toleranceWanted) {
+        input.toleranceIndex = controls.toleranceIndex;
     }
 
     PageChanges changes;

@@ -12,11 +12,11 @@ namespace ohmrix {
 
 // What the encoder page's controls hold when Button3 is clicked.
 struct EncoderControls {
-    std::string edit1Text;          // Edit1: the typed resistance
-    int comboBox1Index = -1;        // ComboBox1: prefix, -1 none, 0 "(nix)", 1 K, 2 M, 3 G
-    bool rb41Checked = true;        // RB41: 4 rings; otherwise RB51, 5 rings
-    bool checkBox2Checked = false;  // CheckBox2: tolerance wanted
-    int comboBox2Index = -1;        // ComboBox2: item index of the tolerance, -1 for none
+    std::string resistanceText;    // Edit1: the typed resistance
+    int prefixIndex = -1;          // ComboBox1: prefix, -1 none, 0 "(nix)", 1 K, 2 M, 3 G
+    bool fourRings = true;         // RB41: 4 rings; otherwise RB51, 5 rings
+    bool toleranceWanted = false;  // CheckBox2: tolerance wanted
+    int toleranceIndex = -1;       // ComboBox2: item index of the tolerance, -1 for none
 };
 
 // Button3: the ring lines (Label36 to Label40) and the rings of the picture (Image12 to

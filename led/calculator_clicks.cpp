@@ -57,7 +57,7 @@ void ShowStages(const LedCalculatorResult& result, PageChanges& changes) {
 // The rings of the recommended resistor (ohms).
 void ShowRecommendedResistor(double recommendedResistance, const CalculatorControls& controls,
                              PageChanges& changes) {
-    const BandCount bandCount = controls.checkBox3Checked ? BandCount::Five : BandCount::Four;
+    const BandCount bandCount = controls.fiveRings ? BandCount::Five : BandCount::Four;
     // Every E12 value from 1 ohm to 8.2e8 ohms has a code in both layouts.
     const auto code = SelectColourCode(recommendedResistance, bandCount, false);
     if (!code) {
@@ -71,8 +71,8 @@ void ShowRecommendedResistor(double recommendedResistance, const CalculatorContr
                                                       : kPlainBodyBitmap});
     changes.rings.push_back({Control::RingImage4, RingBitmapIdOf(code->multiplier)});
     // Without a tolerance slot 5 keeps whatever an earlier click put there.
-    const int index = controls.cb4Index;
-    if (controls.checkBox1Checked && index >= 0 &&
+    const int index = controls.toleranceIndex;
+    if (controls.toleranceWanted && index >= 0 &&
         index < static_cast<int>(kToleranceByPercentList.size())) {
         changes.rings.push_back(
             {Control::RingImage5,
@@ -84,11 +84,11 @@ void ShowRecommendedResistor(double recommendedResistance, const CalculatorContr
 
 PageChanges CalculatorButton1Click(const CalculatorControls& controls, char separator) {
     LedCalculatorInput input;
-    input.supplyVoltageText = controls.cb1Text;
-    input.ledVoltageText = controls.cb2Text;
-    input.ledCurrentText = controls.cb3Text;
-    input.toleranceWanted = controls.checkBox1Checked;
-    input.toleranceIndex = controls.cb4Index;
+    input.supplyVoltageText = controls.supplyVoltageText;
+    input.ledVoltageText = controls.ledVoltageText;
+    input.ledCurrentText = controls.ledCurrentText;
+    input.toleranceWanted = controls.toleranceWanted;
+    input.toleranceIndex = controls.toleranceIndex;
 
     PageChanges changes;
     LedCalculatorResult result;

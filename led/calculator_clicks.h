@@ -11,12 +11,12 @@ namespace ohmrix {
 
 // What the calculator page's controls hold when Button1 is clicked.
 struct CalculatorControls {
-    std::string cb1Text;            // CB1: supply voltage in volts, as typed or picked
-    std::string cb2Text;            // CB2: LED voltage drop in volts
-    std::string cb3Text;            // CB3: LED current in milliamperes
-    bool checkBox1Checked = false;  // CheckBox1: tolerance ranges wanted
-    int cb4Index = -1;              // CB4: item index of the tolerance, -1 for none
-    bool checkBox3Checked = false;  // CheckBox3: the picture with 5 rings
+    std::string supplyVoltageText;  // CB1: supply voltage in volts, as typed or picked
+    std::string ledVoltageText;     // CB2: LED voltage drop in volts
+    std::string ledCurrentText;     // CB3: LED current in milliamperes
+    bool toleranceWanted = false;   // CheckBox1: tolerance ranges wanted
+    int toleranceIndex = -1;        // CB4: item index of the tolerance, -1 for none
+    bool fiveRings = false;         // CheckBox3: the picture with 5 rings
 };
 
 // Button1: the resistance and its power (Label2, Label4), the E12 value with its current and

@@ -12,12 +12,12 @@ namespace ohmrix {
 void TForm1::Button1Click() {
     CalculatorControls controls;
     // A picked item counts by its text, exactly as if it had been typed.
-    controls.cb1Text = ui->CB1->currentText().toStdString();
-    controls.cb2Text = ui->CB2->currentText().toStdString();
-    controls.cb3Text = ui->CB3->currentText().toStdString();
-    controls.checkBox1Checked = ui->CheckBox1->isChecked();
-    controls.cb4Index = ui->CB4->currentIndex();
-    controls.checkBox3Checked = ui->CheckBox3->isChecked();
+    controls.supplyVoltageText = ui->CB1->currentText().toStdString();
+    controls.ledVoltageText = ui->CB2->currentText().toStdString();
+    controls.ledCurrentText = ui->CB3->currentText().toStdString();
+    controls.toleranceWanted = ui->CheckBox1->isChecked();
+    controls.toleranceIndex = ui->CB4->currentIndex();
+    controls.fiveRings = ui->CheckBox3->isChecked();
     CarryOut(CalculatorButton1Click(controls, platform.DecimalSeparator()));
 }
 

@@ -20,7 +20,7 @@ void TForm1::RB5Click() {
 
 void TForm1::Button2Click() {
     DecoderControls controls;
-    controls.rb4Checked = ui->RB4->isChecked();
+    controls.fourRings = ui->RB4->isChecked();
     const std::array<QComboBox*, 5> rings = {ui->Ring1, ui->Ring2, ui->Ring3, ui->Ring4, ui->Ring5};
     for (std::size_t i = 0; i < rings.size(); ++i) {
         controls.ringIndex[i] = rings[i]->currentIndex();

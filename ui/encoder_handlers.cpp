@@ -25,11 +25,11 @@ void TForm1::CheckBox2Click() {
 
 void TForm1::Button3Click() {
     EncoderControls controls;
-    controls.edit1Text = ui->Edit1->text().toStdString();
-    controls.comboBox1Index = ui->ComboBox1->currentIndex();
-    controls.rb41Checked = ui->RB41->isChecked();
-    controls.checkBox2Checked = ui->CheckBox2->isChecked();
-    controls.comboBox2Index = ui->ComboBox2->currentIndex();
+    controls.resistanceText = ui->Edit1->text().toStdString();
+    controls.prefixIndex = ui->ComboBox1->currentIndex();
+    controls.fourRings = ui->RB41->isChecked();
+    controls.toleranceWanted = ui->CheckBox2->isChecked();
+    controls.toleranceIndex = ui->ComboBox2->currentIndex();
     CarryOut(EncoderButton3Click(controls, platform.DecimalSeparator()));
 }
 

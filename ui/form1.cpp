@@ -18,6 +18,7 @@
 
 #include "build_settings.h"
 #include "core/arithmetic_error.h"
+#include "core/number_lists.h"
 #include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/label_colours.h"
@@ -130,9 +131,11 @@ void TForm1::ShowDecimalSeparatorInLists() {
     if (separator == QLatin1Char(',')) {
         return;
     }
-    for (QComboBox* list : {ui->CB1, ui->CB2, ui->CB3, ui->CB4, ui->ComboBox2}) {
+    for (const Control control : kNumberLists) {
+        auto* list = qobject_cast<QComboBox*>(ControlWidget(control));
         for (int i = 0; i < list->count(); ++i) {
-            list->setItemText(i, list->itemText(i).replace(QLatin1Char(','), separator));
+            list->setItemText(i, QString::fromStdString(ItemWithSeparator(
+                                     list->itemText(i).toStdString(), separator.toLatin1())));
         }
     }
 }
@@ -203,9 +206,9 @@ void TForm1::RunGuarded(const std::function<void()>& handler) {
     } catch (const ArithmeticError& error) {
         message = QString::fromStdString(ArithmeticErrorMessage(error));
     } catch (const std::exception& error) {
-        message = QStringLiteral("Unerwarteter Fehler: ") + QString::fromUtf8(error.what());
+        message = QString::fromStdString(UnexpectedErrorMessage(error.what()));
     } catch (...) {
-        message = QStringLiteral("Unerwarteter Fehler.");
+        message = QString::fromStdString(UnexpectedErrorMessage(nullptr));
     }
     try {
         platform.ShowErrorBox(this, message);

@@ -17,6 +17,7 @@
 
 #include "core/band_colour.h"
 #include "core/page_changes.h"
+#include "core/pictures.h"
 #include "ui/platform.h"
 #include "ui_form1.h"
 
@@ -86,6 +87,8 @@ class TForm1 : public QWidget {
     ResistorPicture CalculatorPicture() const;
     ResistorPicture DecoderPicture() const;
     ResistorPicture EncoderPicture() const;
+    // The labels of one picture of core/pictures.h.
+    ResistorPicture PictureOf(const PictureImages& images) const;
 
     // Runs handler; an error it does not handle itself ends it there and is reported in an
     // error box, and the window stays usable. No exception ever reaches Qt.

@@ -97,21 +97,13 @@ class PictureScreenWatcher : public QObject {
     TForm1& form;
 };
 
-// What a screen reader hears of a picture: the colours of its rings in reading order
-// ("Ringe: Grün, Blau, Braun, Gold"). A slot that shows the plain body carries no ring and adds
-// nothing.
-QString RingsDescription(const ResistorPicture& picture) {
-    QStringList colours;
-    for (const QLabel* slot : picture.rings) {
-        const auto colour = BandColourFromIndex(slot->property("ringBitmapId").toInt() -
-                                                RingBitmapIdOf(BandColour::Schwarz));
-        if (colour && *colour != BandColour::Keiner) {
-            const std::string_view name = BandName(*colour);
-            colours << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        }
+// What a screen reader hears of a picture: the colours of the rings its slots show.
+QString RingsDescriptionOf(const ResistorPicture& picture) {
+    std::array<RingBitmapId, 5> segments{};
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        segments[i] = picture.rings[i]->property("ringBitmapId").toInt();
     }
-    return QStringLiteral("Ringe: ") +
-           (colours.isEmpty() ? QStringLiteral("keine") : colours.join(QStringLiteral(", ")));
+    return QString::fromStdString(RingsDescription(segments));
 }
 
 }  // namespace
@@ -137,18 +129,13 @@ void TForm1::LayoutResistorPictures() {
             row[i]->move(row[i - 1]->x() + row[i - 1]->width(), row[i]->y());
         }
         // The left end stands for the whole picture; every result ends with this layout.
-        picture.leftEnd->setAccessibleDescription(RingsDescription(picture));
+        picture.leftEnd->setAccessibleDescription(RingsDescriptionOf(picture));
     }
 }
 
 void TForm1::FormCreate() {
-    for (const ResistorPicture& picture :
-         {CalculatorPicture(), DecoderPicture(), EncoderPicture()}) {
-        LoadRingBitmap(picture.leftEnd, kLeftEndBitmap);
-        LoadRingBitmap(picture.rightEnd, kRightEndBitmap);
-        for (QLabel* slot : picture.rings) {
-            LoadRingBitmap(slot, kPlainBodyBitmap);
-        }
+    for (const RingChange& image : PicturesAtStart()) {
+        LoadRingBitmap(ControlLabel(image.image), image.bitmap);
     }
     LayoutResistorPictures();
     if (findChild<QObject*>(QStringLiteral("pictureScreenWatcher"), Qt::FindDirectChildrenOnly) ==
@@ -157,20 +144,24 @@ void TForm1::FormCreate() {
     }
 }
 
+ResistorPicture TForm1::PictureOf(const PictureImages& images) const {
+    ResistorPicture picture{ControlLabel(images.leftEnd), {}, ControlLabel(images.rightEnd)};
+    for (std::size_t i = 0; i < picture.rings.size(); ++i) {
+        picture.rings[i] = ControlLabel(images.rings[i]);
+    }
+    return picture;
+}
+
 ResistorPicture TForm1::CalculatorPicture() const {
-    return {ui->Image2,
-            {ui->RingImage1, ui->RingImage2, ui->RingImage3, ui->RingImage4, ui->RingImage5},
-            ui->Image3};
+    return PictureOf(kPictures[0]);
 }
 
 ResistorPicture TForm1::DecoderPicture() const {
-    return {ui->Image4, {ui->Image5, ui->Image6, ui->Image7, ui->Image8, ui->Image9}, ui->Image10};
+    return PictureOf(kPictures[1]);
 }
 
 ResistorPicture TForm1::EncoderPicture() const {
-    return {ui->Image11,
-            {ui->Image12, ui->Image13, ui->Image14, ui->Image15, ui->Image16},
-            ui->Image17};
+    return PictureOf(kPictures[2]);
 }
 
 }  // namespace ohmrix

@@ -3,10 +3,10 @@
 // page's controls hold, goes to the same Qt-free page function the window calls
 // (led/calculator_clicks.h, decode/decoder_clicks.h, encode/encoder_clicks.h), and goes back
 // as a plain JavaScript object of changes keyed by the design's control names, which
-// web/page.js carries out. Like the window's handlers it also keeps what the window's own
-// layer does around them: the plain pictures at start, the pictures described by their rings,
-// the number items of the lists in the browser's decimal separator, and the guard that turns
-// an unexpected failure into an error box.
+// web/page.js carries out. What the window does around its handlers comes from the same
+// Qt-free rules here: the pictures at start and their descriptions (core/pictures.h), the
+// number items of the lists in the browser's decimal separator (core/number_lists.h), and the
+// guard's message for an unexpected failure (core/arithmetic_error.h).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -16,8 +16,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/arithmetic_error.h"
 #include "core/band_colour.h"
+#include "core/number_lists.h"
 #include "core/page_changes.h"
+#include "core/pictures.h"
 #include "decode/decoder_clicks.h"
 #include "encode/encoder_clicks.h"
 #include "led/calculator_clicks.h"
@@ -27,22 +30,6 @@ namespace ohmrix {
 namespace {
 
 using emscripten::val;
-
-// The images of one page's resistor picture, from left to right.
-struct PictureImages {
-    const char* leftEnd;
-    std::array<const char*, 5> rings;
-    const char* rightEnd;
-};
-
-constexpr std::array<PictureImages, 3> kPictures{{
-    {"Image2", {"RingImage1", "RingImage2", "RingImage3", "RingImage4", "RingImage5"}, "Image3"},
-    {"Image4", {"Image5", "Image6", "Image7", "Image8", "Image9"}, "Image10"},
-    {"Image11", {"Image12", "Image13", "Image14", "Image15", "Image16"}, "Image17"},
-}};
-
-// The lists whose items the design writes with a decimal comma.
-constexpr std::array<const char*, 5> kNumberLists{"CB1", "CB2", "CB3", "CB4", "ComboBox2"};
 
 std::string Text(const val& controls, const char* id) {
     const val value = controls[id];
@@ -60,20 +47,6 @@ bool Checked(const val& controls, const char* id) {
 
 char Separator(const std::string& separator) {
     return separator == "," ? ',' : '.';
-}
-
-// What a screen reader hears of a picture, as the window says it: its rings' colours in
-// reading order ("Ringe: Grün, Blau, Braun, Gold"); a plain slot adds nothing.
-std::string RingsDescription(const std::array<RingBitmapId, 5>& slots) {
-    std::string colours;
-    for (const RingBitmapId id : slots) {
-        const auto colour = BandColourFromIndex(id - RingBitmapIdOf(BandColour::Schwarz));
-        if (colour && *colour != BandColour::Keiner) {
-            if (!colours.empty()) colours += ", ";
-            colours += BandName(*colour);
-        }
-    }
-    return "Ringe: " + (colours.empty() ? std::string("keine") : colours);
 }
 
 val Changes() {
@@ -112,15 +85,18 @@ val ToJs(const PageChanges& page, const val& segments) {
             std::array<RingBitmapId, 5> slots{};
             bool changed = false;
             for (std::size_t i = 0; i < slots.size(); ++i) {
-                if (const auto found = shown.find(picture.rings[i]); found != shown.end()) {
+                const std::string id = Name(picture.rings[i]);
+                if (const auto found = shown.find(id); found != shown.end()) {
                     slots[i] = found->second;
                     changed = true;
                 } else {
-                    const val now = segments[picture.rings[i]];
+                    const val now = segments[id];
                     slots[i] = now.isNumber() ? now.as<int>() : kPlainBodyBitmap;
                 }
             }
-            if (changed) changes["descriptions"].set(picture.leftEnd, RingsDescription(slots));
+            if (changed) {
+                changes["descriptions"].set(Name(picture.leftEnd), RingsDescription(slots));
+            }
         }
     }
     if (page.message) {
@@ -142,7 +118,7 @@ PageChanges RunClick(const std::string& id, const val& controls, char separator)
     if (id == "RB5") return DecoderRB5Click();
     if (id == "Button2") {
         DecoderControls decoder;
-        decoder.rb4Checked = Checked(controls, "RB4");
+        decoder.fourRings = Checked(controls, "RB4");
         const char* rings[] = {"Ring1", "Ring2", "Ring3", "Ring4", "Ring5"};
         for (std::size_t i = 0; i < decoder.ringIndex.size(); ++i) {
             decoder.ringIndex[i] = Index(controls, rings[i]);
@@ -154,15 +130,16 @@ PageChanges RunClick(const std::string& id, const val& controls, char separator)
     if (id == "CheckBox2") return EncoderCheckBox2Click(Checked(controls, "CheckBox2"));
     if (id == "Button3") {
         EncoderControls encoder;
-        encoder.edit1Text = Text(controls, "Edit1");
-        encoder.comboBox1Index = Index(controls, "ComboBox1");
-        encoder.rb41Checked = Checked(controls, "RB41");
-        encoder.checkBox2Checked = Checked(controls, "CheckBox2");
-        encoder.comboBox2Index = Index(controls, "ComboBox2");
+        encoder.resistanceText = Text(controls, "Edit1");
+        encoder.prefixIndex = Index(controls, "ComboBox1");
+        encoder.fourRings = Checked(controls, "RB41");
+        encoder.toleranceWanted = Checked(controls, "CheckBox2");
+        encoder.toleranceIndex = Index(controls, "ComboBox2");
         return EncoderButton3Click(encoder, separator);
     }
     // The page wires only the controls above.
-    return {.message = ClickMessage{"Unerwarteter Fehler: kein Ereignis für " + id, {}}};
+    return {.message =
+                ClickMessage{UnexpectedErrorMessage(("kein Ereignis für " + id).c_str()), {}}};
 }
 
 }  // namespace
@@ -177,11 +154,11 @@ val Click(const std::string& id, const val& controls, const std::string& separat
         return ToJs(RunClick(id, controls, Separator(separator)), controls);
     } catch (const std::exception& error) {
         val changes = Changes();
-        changes.set("message", std::string("Unerwarteter Fehler: ") + error.what());
+        changes.set("message", UnexpectedErrorMessage(error.what()));
         return changes;
     } catch (...) {
         val changes = Changes();
-        changes.set("message", std::string("Unerwarteter Fehler."));
+        changes.set("message", UnexpectedErrorMessage(nullptr));
         return changes;
     }
 }
@@ -192,29 +169,24 @@ val Click(const std::string& id, const val& controls, const std::string& separat
 val Start(const val& lists, const std::string& separator) {
     val changes = Changes();
     val items = val::object();
+    for (const RingChange& image : PicturesAtStart()) {
+        changes["rings"].set(Name(image.image), image.bitmap);
+    }
     for (const PictureImages& picture : kPictures) {
-        changes["rings"].set(picture.leftEnd, kLeftEndBitmap);
-        changes["rings"].set(picture.rightEnd, kRightEndBitmap);
-        std::array<RingBitmapId, 5> slots{};
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            changes["rings"].set(picture.rings[i], kPlainBodyBitmap);
-            slots[i] = kPlainBodyBitmap;
-        }
-        changes["descriptions"].set(picture.leftEnd, RingsDescription(slots));
+        std::array<RingBitmapId, 5> plain{};
+        plain.fill(kPlainBodyBitmap);
+        changes["descriptions"].set(Name(picture.leftEnd), RingsDescription(plain));
     }
     // A browser language with a decimal point would be offered items the pages refuse to read.
     const char wanted = Separator(separator);
-    for (const char* id : kNumberLists) {
+    for (const Control control : kNumberLists) {
+        const std::string id = Name(control);
         const val list = lists[id];
         if (wanted == ',' || !list.isArray()) continue;
         val texts = val::array();
         const int count = list["length"].as<int>();
         for (int i = 0; i < count; ++i) {
-            std::string item = list[i].as<std::string>();
-            for (char& c : item) {
-                if (c == ',') c = wanted;
-            }
-            texts.call<void>("push", item);
+            texts.call<void>("push", ItemWithSeparator(list[i].as<std::string>(), wanted));
         }
         items.set(id, texts);
     }

@@ -17,7 +17,7 @@ namespace {
 // multipliers Schwarz..Silber, tolerances 1 %, 2 %, 0,5 %, 0,25 %, 0,1 %, 5 %, 10 %, 20 %).
 DecoderControls Rings(int count, std::array<int, 5> indices) {
     DecoderControls controls;
-    controls.rb4Checked = count == 4;
+    controls.fourRings = count == 4;
     controls.ringIndex = indices;
     return controls;
 }

@@ -16,11 +16,11 @@ namespace {
 // CheckBox2 unchecked.
 EncoderControls Entry(const char* typed, int prefix, int rings, int tolerance = -2) {
     EncoderControls controls;
-    controls.edit1Text = typed;
-    controls.comboBox1Index = prefix;
-    controls.rb41Checked = rings == 4;
-    controls.checkBox2Checked = tolerance != -2;
-    controls.comboBox2Index = tolerance == -2 ? 4 : tolerance;  // unchecked: a stale item
+    controls.resistanceText = typed;
+    controls.prefixIndex = prefix;
+    controls.fourRings = rings == 4;
+    controls.toleranceWanted = tolerance != -2;
+    controls.toleranceIndex = tolerance == -2 ? 4 : tolerance;  // unchecked: a stale item
     return controls;
 }
 

@@ -19,18 +19,18 @@ namespace {
 CalculatorControls Controls(const char* supply, const char* ledVoltage, const char* current,
                             int toleranceIndex = -1, bool fiveRings = false) {
     CalculatorControls controls;
-    controls.cb1Text = supply;
-    controls.cb2Text = ledVoltage;
-    controls.cb3Text = current;
-    controls.checkBox1Checked = toleranceIndex >= 0;
-    controls.cb4Index = toleranceIndex;
-    controls.checkBox3Checked = fiveRings;
+    controls.supplyVoltageText = supply;
+    controls.ledVoltageText = ledVoltage;
+    controls.ledCurrentText = current;
+    controls.toleranceWanted = toleranceIndex >= 0;
+    controls.toleranceIndex = toleranceIndex;
+    controls.fiveRings = fiveRings;
     return controls;
 }
 
 // The same with CheckBox1 checked, whatever CB4 holds.
 CalculatorControls WithCheckBox1(CalculatorControls controls) {
-    controls.checkBox1Checked = true;
+    controls.toleranceWanted = true;
     return controls;
 }
 
@@ -164,7 +164,7 @@ TEST(CalculatorClicksTest, EachToleranceItemPaintsItsBandInSlotFive) {
 // An index left over from an unchecked CheckBox1 paints nothing in slot 5.
 TEST(CalculatorClicksTest, AToleranceIndexWithoutCheckBox1LeavesSlotFive) {
     CalculatorControls controls = Controls("12", "2,0", "20");
-    controls.cb4Index = 6;
+    controls.toleranceIndex = 6;
     const ChangeMap shown = ChangesByControl(CalculatorButton1Click(controls, ','));
     EXPECT_EQ(shown.count("RingImage5.ring"), 0u);
     EXPECT_EQ(shown.count("Label19.text"), 0u);
