@@ -28,51 +28,67 @@ ohmrix_need_deb_src() {
     $sudo apt-get update -qq
 }
 
+# The static Qt for 64-bit Windows: its configuration, beyond the source version and the
+# toolchain.
+OHMRIX_QT_OPTIONS=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    # Core, Gui, Widgets and, for the window tests, Test; nothing else. Direct2D stays: in
+    # Qt 6.4 the DirectWrite font database is built only with it, and the platform
+    # plugin links that database. Its own platform plugin, which compiles the Windows
+    # platform code a second time, is left out (Direct2D 1.1), and so are the documents
+    # and widgets that the program never shows, which only cost build time.
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
+    -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_testlib=ON -DFEATURE_direct2d1_1=OFF
+    -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
+    -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_mdiarea=OFF -DFEATURE_splashscreen=OFF
+    -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
+    -DFEATURE_inputdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_errormessage=OFF
+    -DFEATURE_progressdialog=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF
+    -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_glib=OFF
+    -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_pkg_config=OFF
+    # Debian's source leaves out Wacom's wintab.h.
+    -DFEATURE_tabletevent=OFF
+    # Qt's bundled libraries, never the build machine's.
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_doubleconversion=OFF -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON
+    # The same libraries from any machine. Relocatable: QtCore finds its prefix beside the
+    # program instead of recording the folder it was installed into (the builder's home).
+    # Qt minifies its MIME database with xmlstarlet (or any "xml" program) where it finds
+    # one; never, so that the build machine's programs do not matter.
+    -DFEATURE_relocatable=ON -Dxmlstarlet=
+)
+
+# ohmrix_windows_qt_prefix: where this machine's cache keeps the static Qt of the current source
+# version, options and toolchain (built or not).
+ohmrix_windows_qt_prefix() {
+    local version key
+    version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
+    # What the build is, beyond the options: time stamps are the source's (below).
+    local recipe="SOURCE_DATE_EPOCH from the source's debian/changelog"
+    key="$( { echo "$version"; printf '%s\n' "${OHMRIX_QT_OPTIONS[@]}"; cat "$OHMRIX_MINGW_TOOLCHAIN";
+              x86_64-w64-mingw32-g++-posix --version | head -1; echo "$recipe"; } |
+            sha256sum | cut -c1-12)"
+    echo "$OHMRIX_CACHE/qt-${version%%+*}-win64-static-$key"
+}
+
+# ohmrix_windows_qt_built: whether this machine's cache holds that static Qt.
+ohmrix_windows_qt_built() {
+    [[ -f "$(ohmrix_windows_qt_prefix)/.complete" ]]
+}
+
 # ohmrix_windows_qt: prints the prefix of a static Qt for 64-bit Windows, building it first
 # when this machine has none for the current source version, options and toolchain. Qt's own
 # tools (moc, rcc, uic) come from Debian's qt6-base-dev-tools of the same version.
 ohmrix_windows_qt() {
-    local version
+    local version prefix key
     version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
-    local opts=(
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-        # Core, Gui, Widgets and, for the window tests, Test; nothing else. Direct2D stays: in
-        # Qt 6.4 the DirectWrite font database is built only with it, and the platform
-        # plugin links that database. Its own platform plugin, which compiles the Windows
-        # platform code a second time, is left out (Direct2D 1.1), and so are the documents
-        # and widgets that the program never shows, which only cost build time.
-        -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
-        -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
-        -DFEATURE_concurrent=OFF -DFEATURE_testlib=ON -DFEATURE_direct2d1_1=OFF
-        -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
-        -DFEATURE_textmarkdownwriter=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
-        -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_mdiarea=OFF -DFEATURE_splashscreen=OFF
-        -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
-        -DFEATURE_inputdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_errormessage=OFF
-        -DFEATURE_progressdialog=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF
-        -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_glib=OFF
-        -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_pkg_config=OFF
-        # Debian's source leaves out Wacom's wintab.h.
-        -DFEATURE_tabletevent=OFF
-        # Qt's bundled libraries, never the build machine's.
-        -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
-        -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
-        -DFEATURE_system_doubleconversion=OFF -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON
-        # The same libraries from any machine. Relocatable: QtCore finds its prefix beside the
-        # program instead of recording the folder it was installed into (the builder's home).
-        # Qt minifies its MIME database with xmlstarlet (or any "xml" program) where it finds
-        # one; never, so that the build machine's programs do not matter.
-        -DFEATURE_relocatable=ON -Dxmlstarlet=
-    )
-    local key
-    # What the build is, beyond the options: time stamps are the source's (below).
-    local recipe="SOURCE_DATE_EPOCH from the source's debian/changelog"
-    key="$( { echo "$version"; printf '%s\n' "${opts[@]}"; cat "$OHMRIX_MINGW_TOOLCHAIN";
-              x86_64-w64-mingw32-g++-posix --version | head -1; echo "$recipe"; } |
-            sha256sum | cut -c1-12)"
-    local prefix="$OHMRIX_CACHE/qt-${version%%+*}-win64-static-$key"
+    prefix="$(ohmrix_windows_qt_prefix)"
+    key="${prefix##*-}"
     if [[ -f "$prefix/.complete" ]]; then
         echo "$prefix"
         return
@@ -99,7 +115,7 @@ ohmrix_windows_qt() {
         export SOURCE_DATE_EPOCH
         local flags="-ffunction-sections -fdata-sections -ffile-prefix-map=$src=qtbase"
         flags+=" -ffile-prefix-map=$work/build=qtbase-build"
-        cmake -G Ninja -S "$src" -B "$work/build" "${opts[@]}" \
+        cmake -G Ninja -S "$src" -B "$work/build" "${OHMRIX_QT_OPTIONS[@]}" \
             -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
             -DCMAKE_INSTALL_PREFIX="$prefix" \
             -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >&2
