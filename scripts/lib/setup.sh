@@ -42,9 +42,12 @@ ohmrix_configure() {
         "${launcher[@]}" cmake -S "$OHMRIX_ROOT" -B "$dir" "$@"
     elif [[ ! ( -f "$dir/Makefile" || -f "$dir/build.ninja" ) ||
             "$(cat "$dir/ohmrix-configure.args" 2>/dev/null)" != "$wanted" ]]; then
-        # Again from the sources the folder was made for, which its cache names.
+        # Again from the sources the folder was made for, which its cache names (a copy of
+        # the tree may share a build folder, as the test of ./scripts/run does).
+        local source
+        source="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$dir/CMakeCache.txt")"
         rm -f "$dir/ohmrix-configure.args"
-        "${launcher[@]}" cmake -B "$dir" "$@"
+        "${launcher[@]}" cmake -S "${source:-$OHMRIX_ROOT}" -B "$dir" "$@"
     else
         return 0
     fi
