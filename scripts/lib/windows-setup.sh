@@ -38,7 +38,8 @@ OHMRIX_QT_OPTIONS=(
     # Qt 6.4 the DirectWrite font database is built only with it, and the platform
     # plugin links that database. Its own platform plugin, which compiles the Windows
     # platform code a second time, is left out (Direct2D 1.1), and so are the documents
-    # and widgets that the program never shows, which only cost build time.
+    # and widgets that the program never shows, which only cost build time (not the input
+    # dialog: the Windows style includes its header whether it is built or not).
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
     -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_testlib=ON -DFEATURE_direct2d1_1=OFF
@@ -46,7 +47,7 @@ OHMRIX_QT_OPTIONS=(
     -DFEATURE_textmarkdownwriter=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
     -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_mdiarea=OFF -DFEATURE_splashscreen=OFF
     -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
-    -DFEATURE_inputdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_errormessage=OFF
+    -DFEATURE_wizard=OFF -DFEATURE_errormessage=OFF
     -DFEATURE_progressdialog=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF
     -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_glib=OFF
     -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_pkg_config=OFF
