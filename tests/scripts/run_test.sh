@@ -10,6 +10,16 @@ source_dir="$1"
 build_dir="$2"
 close_window="$3"
 out="$4"
+
+# ./scripts/run configures its folder afresh when it was configured with other settings than
+# its own (none). A folder the sanitizer or Windows build made with its own settings is not
+# one to hand it: it would lose those settings, through the copy's link to it. The test runs
+# in build/, which ./scripts/run and ./scripts/test share.
+if [[ -n "$(cat "$build_dir/ohmrix-configure.args" 2>/dev/null)" ]]; then
+    echo "SKIP: $build_dir was configured with settings of its own:" \
+        "$(tr '\n' ' ' <"$build_dir/ohmrix-configure.args")"
+    exit 77
+fi
 rm -rf "$out"
 mkdir -p "$out/tree"
 pids=()
