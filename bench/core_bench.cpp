@@ -128,9 +128,8 @@ BENCHMARK(ParseInputBaseline);
 
 void LedResistor(benchmark::State& state) {
     Cycle(state, kLedInputs, [](const ohmrix::LedCalculatorInput& input) {
-        ohmrix::LedCalculatorResult result;
-        benchmark::DoNotOptimize(ohmrix::ComputeLedResistor(input, ',', result));
-        benchmark::DoNotOptimize(result);
+        ohmrix::LedOutcome outcome = ohmrix::ComputeLedResistor(input, ',');
+        benchmark::DoNotOptimize(outcome);
     });
 }
 BENCHMARK(LedResistor);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Arithmetic failures that the design lets happen for absurd inputs. They are
-// exceptions, not values: the window's guard reports them in an error box.
+// Arithmetic failures that absurd inputs can cause: a number leaves the range it is computed in.
+// Inside an operation they are exceptions, thrown where the number overflows; each operation
+// hands them on as a value in its Outcome (core/outcome.h). The window's guard still reports one
+// that a slip of ours lets out of a handler.
 #pragma once
 
 #include <stdexcept>
@@ -8,27 +10,46 @@
 
 namespace ohmrix {
 
-// Base of every arithmetic failure; what() is a German text fit for the user.
+// The kinds of arithmetic failure.
+enum class ArithmeticFailure {
+    FloatOverflow,    // a number beyond the range of a double (typed, a product or a quotient)
+    IntegerOverflow,  // a signed 32-bit integer left its range (the decade of the E12 rounding)
+};
+
+// Its German name: "Gleitkommaüberlauf", "Ganzzahlüberlauf".
+inline const char* ArithmeticFailureName(ArithmeticFailure failure) {
+    return failure == ArithmeticFailure::FloatOverflow ? "Gleitkommaüberlauf" : "Ganzzahlüberlauf";
+}
+
+// What a page says to an arithmetic failure: "Rechenfehler: Gleitkommaüberlauf".
+inline std::string ArithmeticFailureMessage(ArithmeticFailure failure) {
+    return std::string("Rechenfehler: ") + ArithmeticFailureName(failure);
+}
+
+// Base of the thrown failures; what() is the failure's German name.
 class ArithmeticError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit ArithmeticError(ArithmeticFailure failure)
+        : std::runtime_error(ArithmeticFailureName(failure)), failure_(failure) {}
+    ArithmeticFailure failure() const { return failure_; }
+
+  private:
+    ArithmeticFailure failure_;
 };
 
-// A number beyond the range of a double (typed, or produced by a product or quotient).
 class FloatOverflowError : public ArithmeticError {
   public:
-    FloatOverflowError() : ArithmeticError("Gleitkommaüberlauf") {}
+    FloatOverflowError() : ArithmeticError(ArithmeticFailure::FloatOverflow) {}
 };
 
-// A signed 32-bit integer left its range (the decade of the E12 rounding).
 class IntegerOverflowError : public ArithmeticError {
   public:
-    IntegerOverflowError() : ArithmeticError("Ganzzahlüberlauf") {}
+    IntegerOverflowError() : ArithmeticError(ArithmeticFailure::IntegerOverflow) {}
 };
 
-// What an error box says to an arithmetic failure: "Rechenfehler: Gleitkommaüberlauf".
+// What an error box says to a thrown failure: "Rechenfehler: Gleitkommaüberlauf".
 inline std::string ArithmeticErrorMessage(const ArithmeticError& error) {
-    return std::string("Rechenfehler: ") + error.what();
+    return ArithmeticFailureMessage(error.failure());
 }
 
 // What the guard around every handler says to a failure that no page turned into a message of

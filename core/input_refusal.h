@@ -2,7 +2,8 @@
 // The one shape in which the three operations refuse an input they cannot compute: which input,
 // and why. It is a plain value; each page turns it into its German message (a table in the
 // page's file) and, where the page wants it, a move of the keyboard focus. Arithmetic that
-// overflows is no refusal: it stays an ArithmeticError (core/arithmetic_error.h).
+// overflows is no refusal but a failure of its own; an operation's Outcome (core/outcome.h)
+// carries either.
 #pragma once
 
 namespace ohmrix {

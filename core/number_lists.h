@@ -13,8 +13,9 @@
 namespace ohmrix {
 
 // Supply voltage, LED voltage, LED current, the calculator's and the encoder's tolerance.
-inline constexpr std::array<Control, 5> kNumberLists{Control::CB1, Control::CB2, Control::CB3,
-                                                     Control::CB4, Control::ComboBox2};
+inline constexpr std::array<Control, 5> kNumberLists{
+    Control::SupplyVoltageBox, Control::LedVoltageBox, Control::LedCurrentBox,
+    Control::ToleranceBox, Control::EncoderToleranceBox};
 
 // A number item of the design (UTF-8) as shown with separator.
 std::string ItemWithSeparator(std::string_view item, char separator);

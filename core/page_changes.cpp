@@ -2,6 +2,7 @@
 #include "core/page_changes.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace ohmrix {
@@ -9,7 +10,7 @@ namespace ohmrix {
 namespace {
 
 constexpr std::array<std::string_view, kControlCount> kControlNames = {
-#define OHMRIX_CONTROL_NAME(name) #name,
+#define OHMRIX_CONTROL_NAME(enumerator, designName) designName,
     OHMRIX_CONTROLS(OHMRIX_CONTROL_NAME)
 #undef OHMRIX_CONTROL_NAME
 };
@@ -22,6 +23,15 @@ std::string_view ControlName(Control control) {
         return {};
     }
     return kControlNames[static_cast<std::size_t>(index)];
+}
+
+std::optional<Control> ControlNamed(std::string_view name) {
+    for (int index = 0; index < kControlCount; ++index) {
+        if (kControlNames[static_cast<std::size_t>(index)] == name) {
+            return static_cast<Control>(index);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace ohmrix

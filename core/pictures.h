@@ -23,16 +23,18 @@ struct PictureImages {
 
 // The calculator's, the decoder's and the encoder's picture.
 inline constexpr std::array<PictureImages, 3> kPictures{{
-    {Control::Image2,
-     {Control::RingImage1, Control::RingImage2, Control::RingImage3, Control::RingImage4,
-      Control::RingImage5},
-     Control::Image3},
-    {Control::Image4,
-     {Control::Image5, Control::Image6, Control::Image7, Control::Image8, Control::Image9},
-     Control::Image10},
-    {Control::Image11,
-     {Control::Image12, Control::Image13, Control::Image14, Control::Image15, Control::Image16},
-     Control::Image17},
+    {Control::CalculatorLeftEnd,
+     {Control::CalculatorRing1, Control::CalculatorRing2, Control::CalculatorRing3,
+      Control::CalculatorRing4, Control::CalculatorRing5},
+     Control::CalculatorRightEnd},
+    {Control::DecoderLeftEnd,
+     {Control::DecoderRing1, Control::DecoderRing2, Control::DecoderRing3, Control::DecoderRing4,
+      Control::DecoderRing5},
+     Control::DecoderRightEnd},
+    {Control::EncoderLeftEnd,
+     {Control::EncoderRing1, Control::EncoderRing2, Control::EncoderRing3, Control::EncoderRing4,
+      Control::EncoderRing5},
+     Control::EncoderRightEnd},
 }};
 
 // Every picture as the window opens: its end pieces and the plain body in all five segments.

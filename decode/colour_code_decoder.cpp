@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 
 #include "core/decimal_form.h"
 #include "core/number_input.h"
@@ -63,8 +62,7 @@ std::string ValueLine(double value, char separator) {
 
 }  // namespace
 
-std::variant<DecodedColourCode, DecoderRefusal> DecodeColourCode(
-    const ColourCodeSelection& selection, char separator) {
+DecoderOutcome DecodeColourCode(const ColourCodeSelection& selection, char separator) {
     const auto& ring = selection.ringIndex;
     const bool fiveRings = selection.bandCount == BandCount::Five;
     // An index outside its list can only come from a caller's slip; it is as good as none.

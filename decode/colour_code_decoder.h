@@ -5,10 +5,9 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "core/band_colour.h"
-#include "core/input_refusal.h"
+#include "core/outcome.h"
 
 namespace ohmrix {
 
@@ -32,12 +31,12 @@ struct DecodedColourCode {
 enum class DecoderInputField { FirstRing, SecondRing, ThirdRing, MultiplierRing, ToleranceRing };
 
 using DecoderRefusal = InputRefusal<DecoderInputField>;
+using DecoderOutcome = Outcome<DecodedColourCode, DecoderInputField>;
 
 // The lines, the value in ohms and the picture slots of a chosen code. Refuses the first ring
 // without a choice (NothingChosen; an index outside its list counts as none; the third only
 // with 5 rings). separator is the locale's decimal separator (a punctuation character; a digit
-// or a sign throws std::invalid_argument).
-std::variant<DecodedColourCode, DecoderRefusal> DecodeColourCode(
-    const ColourCodeSelection& selection, char separator);
+// or a sign throws std::invalid_argument). No arithmetic can fail here.
+DecoderOutcome DecodeColourCode(const ColourCodeSelection& selection, char separator);
 
 }  // namespace ohmrix

@@ -2,7 +2,6 @@
 #include "decode/decoder_clicks.h"
 
 #include <cstddef>
-#include <variant>
 
 #include "core/message_table.h"
 #include "decode/colour_code_decoder.h"
@@ -20,7 +19,8 @@ constexpr ReasonMessage kRefusalMessages[] = {
 // The third ring's list, its caption and its line.
 PageChanges ThirdRingEnabled(bool enabled) {
     PageChanges changes;
-    for (const Control control : {Control::Ring3, Control::Label25, Control::Label30}) {
+    for (const Control control :
+         {Control::ThirdRingBox, Control::ThirdRingCaption, Control::ThirdRingMeaning}) {
         changes.enabled.push_back({control, enabled});
     }
     return changes;
@@ -28,39 +28,40 @@ PageChanges ThirdRingEnabled(bool enabled) {
 
 }  // namespace
 
-PageChanges DecoderButton2Click(const DecoderControls& controls, char separator) {
+PageChanges DecoderComputeClick(const DecoderControls& controls, char separator) {
     ColourCodeSelection selection;
     selection.bandCount = controls.fourRings ? BandCount::Four : BandCount::Five;
     selection.ringIndex = controls.ringIndex;
 
     PageChanges changes;
-    const auto outcome = DecodeColourCode(selection, separator);
-    if (const auto* refusal = std::get_if<DecoderRefusal>(&outcome)) {
+    const DecoderOutcome outcome = DecodeColourCode(selection, separator);
+    if (const auto* refusal = outcome.refusal()) {
         changes.message = ClickMessage{MessageRow(kRefusalMessages, refusal->reason).text, {}};
         return changes;
     }
-    const auto& decoded = std::get<DecodedColourCode>(outcome);
-    changes.texts.push_back({Control::Label28, decoded.firstRingLine});
-    changes.texts.push_back({Control::Label29, decoded.secondRingLine});
-    // With 4 rings Label30 keeps its last text while the third slot is painted plain.
+    const DecodedColourCode& decoded = *outcome.value();
+    changes.texts.push_back({Control::FirstRingMeaning, decoded.firstRingLine});
+    changes.texts.push_back({Control::SecondRingMeaning, decoded.secondRingLine});
+    // With 4 rings the third ring's line keeps its last text while the third slot is painted plain.
     if (decoded.thirdRingLine) {
-        changes.texts.push_back({Control::Label30, *decoded.thirdRingLine});
+        changes.texts.push_back({Control::ThirdRingMeaning, *decoded.thirdRingLine});
     }
-    changes.texts.push_back({Control::Label31, decoded.multiplierLine});
-    changes.texts.push_back({Control::Label33, decoded.resultText});
-    constexpr Control kSlots[] = {Control::Image5, Control::Image6, Control::Image7,
-                                  Control::Image8, Control::Image9};
+    changes.texts.push_back({Control::MultiplierMeaning, decoded.multiplierLine});
+    changes.texts.push_back({Control::DecodedValue, decoded.resultText});
+    constexpr Control kSlots[] = {Control::DecoderRing1, Control::DecoderRing2,
+                                  Control::DecoderRing3, Control::DecoderRing4,
+                                  Control::DecoderRing5};
     for (std::size_t slot = 0; slot < std::size(kSlots); ++slot) {
         changes.rings.push_back({kSlots[slot], decoded.ringBitmaps[slot]});
     }
     return changes;
 }
 
-PageChanges DecoderRB4Click() {
+PageChanges DecoderFourRingsClick() {
     return ThirdRingEnabled(false);
 }
 
-PageChanges DecoderRB5Click() {
+PageChanges DecoderFiveRingsClick() {
     return ThirdRingEnabled(true);
 }
 

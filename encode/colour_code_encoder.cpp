@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <variant>
 
 #include "core/arithmetic_error.h"
 #include "core/colour_code.h"
@@ -13,7 +15,7 @@ namespace ohmrix {
 
 namespace {
 
-// Factor of each ComboBox1 item: "(nix)", "K", "M", "G".
+// Factor of each prefix item: "(nix)", "K", "M", "G".
 constexpr std::array<double, 4> kPrefixFactor{1, 1e3, 1e6, 1e9};
 
 // "4. Ring = Rot": the number is the label's place on the page, not the ring's place in a
@@ -23,10 +25,8 @@ RingLine Line(int labelNumber, BandColour colour) {
             RingBitmapIdOf(colour)};
 }
 
-}  // namespace
-
-std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderInput& input,
-                                                                 char separator) {
+// The rings, or the refusal; throws FloatOverflowError where the value overflows.
+std::variant<EncodedColourCode, EncoderRefusal> Encode(const EncoderInput& input, char separator) {
     if (input.prefixIndex < -1 || input.prefixIndex >= static_cast<int>(kPrefixFactor.size())) {
         throw std::out_of_range("prefix index");
     }
@@ -64,6 +64,20 @@ std::variant<EncodedColourCode, EncoderRefusal> EncodeColourCode(const EncoderIn
     }
     if (toleranceColour) encoded.tolerance = Line(5, *toleranceColour);
     return encoded;
+}
+
+}  // namespace
+
+EncoderOutcome EncodeColourCode(const EncoderInput& input, char separator) {
+    try {
+        auto encoded = Encode(input, separator);
+        if (auto* refusal = std::get_if<EncoderRefusal>(&encoded)) {
+            return *refusal;
+        }
+        return std::get<EncodedColourCode>(std::move(encoded));
+    } catch (const ArithmeticError& error) {
+        return error.failure();
+    }
 }
 
 }  // namespace ohmrix

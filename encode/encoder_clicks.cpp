@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "encode/encoder_clicks.h"
 
-#include <variant>
-
 #include "core/arithmetic_error.h"
 #include "core/message_table.h"
 #include "encode/colour_code_encoder.h"
@@ -11,7 +9,7 @@ namespace ohmrix {
 
 namespace {
 
-// What the page says to a refusal of the typed value; Edit1 takes the focus after each.
+// What the page says to a refusal of the typed value; the typed value takes the focus after each.
 constexpr ReasonMessage kRefusalMessages[] = {
     {RefusalReason::Unreadable, "Widerstandswert sieht ungültig aus !"},
     {RefusalReason::NotRepresentable, "Widerstandswert nicht darstellbar !"},
@@ -25,7 +23,7 @@ void ShowRing(Control label, Control image, const RingLine& line, PageChanges& c
 
 }  // namespace
 
-PageChanges EncoderButton3Click(const EncoderControls& controls, char separator) {
+PageChanges EncoderComputeClick(const EncoderControls& controls, char separator) {
     EncoderInput input;
     input.valueText = controls.resistanceText;
     input.prefixIndex = controls.prefixIndex;
@@ -35,51 +33,49 @@ PageChanges EncoderButton3Click(const EncoderControls& controls, char separator)
     }
 
     PageChanges changes;
-    std::variant<EncodedColourCode, EncoderRefusal> outcome;
-    try {
-        outcome = EncodeColourCode(input, separator);
-    } catch (const ArithmeticError& error) {
-        changes.message = ClickMessage{ArithmeticErrorMessage(error), std::nullopt};
+    const EncoderOutcome outcome = EncodeColourCode(input, separator);
+    if (const auto* refusal = outcome.refusal()) {
+        changes.message = ClickMessage{MessageRow(kRefusalMessages, refusal->reason).text,
+                                       Control::ResistanceEdit};
         return changes;
     }
-    if (const auto* refusal = std::get_if<EncoderRefusal>(&outcome)) {
-        changes.message =
-            ClickMessage{MessageRow(kRefusalMessages, refusal->reason).text, Control::Edit1};
+    if (const auto failure = outcome.arithmeticFailure()) {
+        changes.message = ClickMessage{ArithmeticFailureMessage(*failure), std::nullopt};
         return changes;
     }
 
-    const auto& encoded = std::get<EncodedColourCode>(outcome);
-    ShowRing(Control::Label36, Control::Image12, encoded.firstDigit, changes);
-    ShowRing(Control::Label37, Control::Image13, encoded.secondDigit, changes);
-    // With 4 rings the third slot is painted plain and Label38 keeps its last text.
+    const EncodedColourCode& encoded = *outcome.value();
+    ShowRing(Control::FirstDigitColour, Control::EncoderRing1, encoded.firstDigit, changes);
+    ShowRing(Control::SecondDigitColour, Control::EncoderRing2, encoded.secondDigit, changes);
+    // With 4 rings the third slot is painted plain and the third digit's line keeps its last text.
     if (encoded.thirdDigit) {
-        ShowRing(Control::Label38, Control::Image14, *encoded.thirdDigit, changes);
+        ShowRing(Control::ThirdDigitColour, Control::EncoderRing3, *encoded.thirdDigit, changes);
     } else {
-        changes.rings.push_back({Control::Image14, encoded.slot3});
+        changes.rings.push_back({Control::EncoderRing3, encoded.slot3});
     }
-    ShowRing(Control::Label39, Control::Image15, encoded.multiplier, changes);
+    ShowRing(Control::MultiplierColour, Control::EncoderRing4, encoded.multiplier, changes);
     // Without a tolerance the fifth line and slot keep what an earlier encoding left.
     if (encoded.tolerance) {
-        ShowRing(Control::Label40, Control::Image16, *encoded.tolerance, changes);
+        ShowRing(Control::ToleranceColour, Control::EncoderRing5, *encoded.tolerance, changes);
     }
     return changes;
 }
 
-PageChanges EncoderRB41Click() {
+PageChanges EncoderFourRingsClick() {
     PageChanges changes;
-    changes.enabled.push_back({Control::Label38, false});
+    changes.enabled.push_back({Control::ThirdDigitColour, false});
     return changes;
 }
 
-PageChanges EncoderRB51Click() {
+PageChanges EncoderFiveRingsClick() {
     PageChanges changes;
-    changes.enabled.push_back({Control::Label38, true});
+    changes.enabled.push_back({Control::ThirdDigitColour, true});
     return changes;
 }
 
-PageChanges EncoderCheckBox2Click(bool checked) {
+PageChanges EncoderToleranceWantedClick(bool checked) {
     PageChanges changes;
-    changes.enabled.push_back({Control::ComboBox2, checked});
+    changes.enabled.push_back({Control::EncoderToleranceBox, checked});
     return changes;
 }
 

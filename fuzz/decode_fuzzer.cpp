@@ -39,20 +39,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool five = selection.bandCount == BandCount::Five;
     const auto& ring = selection.ringIndex;
 
-    std::variant<DecodedColourCode, DecoderRefusal> outcome;
+    std::optional<DecoderOutcome> outcome;
     try {
-        outcome = DecodeColourCode(selection, separator);
+        outcome.emplace(DecodeColourCode(selection, separator));
     } catch (...) {
         Require(false);
     }
-    const auto* decoded = std::get_if<DecodedColourCode>(&outcome);
+    Require(!outcome->arithmeticFailure());
+    const DecodedColourCode* decoded = outcome->value() ? &*outcome->value() : nullptr;
 
     const bool complete = InList(kFirstDigitList, ring[0]) && InList(kOtherDigitList, ring[1]) &&
                           (!five || InList(kOtherDigitList, ring[2])) &&
                           InList(kMultiplierList, ring[3]) &&
                           InList(kToleranceByColourList, ring[4]);
     Require((decoded != nullptr) == complete);
-    if (const auto* refusal = std::get_if<DecoderRefusal>(&outcome)) {
+    Require((outcome->refusal() != nullptr) != complete);
+    if (const auto* refusal = outcome->refusal()) {
         // The refusal names the first ring whose list holds no such item.
         const bool chosen[] = {InList(kFirstDigitList, ring[0]), InList(kOtherDigitList, ring[1]),
                                !five || InList(kOtherDigitList, ring[2]),

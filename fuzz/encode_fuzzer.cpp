@@ -65,24 +65,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !input.toleranceIndex || (*input.toleranceIndex >= -1 && *input.toleranceIndex <= 7);
     const bool readable = MatchesNumberGrammar(input.valueText, separator);
 
-    std::variant<EncodedColourCode, EncoderRefusal> outcome;
+    std::optional<EncoderOutcome> outcome;
     try {
-        outcome = EncodeColourCode(input, separator);
+        outcome.emplace(EncodeColourCode(input, separator));
     } catch (const std::out_of_range&) {
         Require(!prefixValid || !toleranceValid);
-        return 0;
-    } catch (const FloatOverflowError&) {
-        Require(prefixValid && toleranceValid && readable);
-        const auto typed = ReferenceReading(input.valueText, separator);
-        const double factor = kPrefixFactor[input.prefixIndex >= 1 ? input.prefixIndex : 0];
-        Require(!typed || std::isinf(*typed * factor));
         return 0;
     } catch (...) {
         Require(false);
     }
     Require(prefixValid && toleranceValid);
+    if (const auto failure = outcome->arithmeticFailure()) {
+        Require(*failure == ArithmeticFailure::FloatOverflow && !outcome->value());
+        Require(readable);
+        const auto typed = ReferenceReading(input.valueText, separator);
+        const double factor = kPrefixFactor[input.prefixIndex >= 1 ? input.prefixIndex : 0];
+        Require(!typed || std::isinf(*typed * factor));
+        return 0;
+    }
 
-    if (const auto* refusal = std::get_if<EncoderRefusal>(&outcome)) {
+    if (const auto* refusal = outcome->refusal()) {
         Require(refusal->input == EncoderInputField::ResistanceValue);
         Require((refusal->reason == RefusalReason::Unreadable) == !readable);
         Require(refusal->reason == RefusalReason::Unreadable ||
@@ -95,12 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const auto typed = ReferenceReading(input.valueText, separator);
-    Require(typed.has_value());  // the overflow threw above
+    Require(typed.has_value());  // the overflow failed above
     const bool prefixChosen = input.prefixIndex >= 1;
     const double value = *typed * kPrefixFactor[prefixChosen ? input.prefixIndex : 0];
 
     std::optional<ColourCode> code;
-    if (const auto* encoded = std::get_if<EncodedColourCode>(&outcome)) {
+    if (const auto& encoded = outcome->value()) {
         ColourCode rings;
         rings.bandCount = input.bandCount;
         rings.multiplier = ColourOfLine(encoded->multiplier, 4);

@@ -52,19 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.ledVoltageText = in.Field();
     input.ledCurrentText = in.Field();
 
-    LedCalculatorResult result;
-    std::optional<LedRefusal> refusal;
-    bool failed = false;  // ended with an ArithmeticError
+    std::optional<LedOutcome> outcome;
     try {
-        refusal = ComputeLedResistor(input, separator, result);
-    } catch (const ArithmeticError&) {
-        failed = true;
+        outcome.emplace(ComputeLedResistor(input, separator));
     } catch (...) {
-        Require(false);  // every other failure is a refusal
+        Require(false);  // every failure is a refusal or an arithmetic failure
     }
+    const LedRefusal* refusal = outcome->refusal();
+    const bool failed = outcome->arithmeticFailure().has_value();
+    Require(outcome->Computed() == (!refusal && !failed));
+    // What was computed: the whole result, or the stages before an arithmetic failure.
+    const LedCalculatorResult result = outcome->value().value_or(LedCalculatorResult{});
+    Require(!outcome->value() || result.stage1);
 
     // The texts are read in order; the first that is no number is refused, and the first that
-    // names a number beyond a double's range ends the computation with the error.
+    // names a number beyond a double's range ends the computation with the failure.
     const bool toleranceUsable = input.toleranceIndex >= 0 && input.toleranceIndex <= 7;
     const std::array<std::pair<const std::string*, LedInputField>, 3> texts{{
         {&input.supplyVoltageText, LedInputField::SupplyVoltage},

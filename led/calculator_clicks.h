@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the calculator page shows after each of its clicks: Button1 (compute) and CheckBox1
-// (tolerance wanted). Qt-free; the window's handlers and any other front end carry it out.
+// What the calculator page shows after each of its clicks: compute, and tolerance wanted. Qt-free;
+// the window's handlers and any other front end carry it out.
 #pragma once
 
 #include <string>
@@ -9,26 +9,25 @@
 
 namespace ohmrix {
 
-// What the calculator page's controls hold when Button1 is clicked.
+// What the calculator page's controls hold when compute is clicked.
 struct CalculatorControls {
-    std::string supplyVoltageText;  // CB1: supply voltage in volts, as typed or picked
-    std::string ledVoltageText;     // CB2: LED voltage drop in volts
-    std::string ledCurrentText;     // CB3: LED current in milliamperes
-    bool toleranceWanted = false;   // CheckBox1: tolerance ranges wanted
-    int toleranceIndex = -1;        // CB4: item index of the tolerance, -1 for none
-    bool fiveRings = false;         // CheckBox3: the picture with 5 rings
+    std::string supplyVoltageText;  // supply voltage in volts, as typed or picked
+    std::string ledVoltageText;     // LED voltage drop in volts
+    std::string ledCurrentText;     // LED current in milliamperes
+    bool toleranceWanted = false;   // tolerance ranges wanted
+    int toleranceIndex = -1;        // item index of the tolerance list, -1 for none
+    bool fiveRings = false;         // the picture with 5 rings
 };
 
-// Button1: the resistance and its power (Label2, Label4), the E12 value with its current and
-// power (Label16 to Label18), with a tolerance the ranges (Label19 to Label21), the power
-// classes of Label4, Label18 and Label21, and the E12 value's rings in RingImage1 to
-// RingImage5. A refused input changes nothing and gives the page's message with the list to
-// correct; an arithmetic failure after the first stages keeps their changes and ends with
+// Compute: the resistance and its power, the E12 value with its current and power, with a
+// tolerance the three ranges, the power classes of the three powers, and the E12 value's rings
+// in the page's picture. A refused input changes nothing and gives the page's message with the list
+// to correct; an arithmetic failure after the first stages keeps their changes and ends with
 // "Rechenfehler: ...". separator is the desktop's decimal separator.
-PageChanges CalculatorButton1Click(const CalculatorControls& controls, char separator);
+PageChanges CalculatorComputeClick(const CalculatorControls& controls, char separator);
 
-// CheckBox1 (checked: its new state): the tolerance list CB4 and its captions are usable, and
+// Tolerance wanted (checked: its new state): the tolerance list and its captions are usable, and
 // the range labels with their captions are shown, exactly while it is checked.
-PageChanges CalculatorCheckBox1Click(bool checked);
+PageChanges CalculatorToleranceWantedClick(bool checked);
 
 }  // namespace ohmrix

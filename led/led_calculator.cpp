@@ -134,8 +134,12 @@ ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledV
     return ranges;
 }
 
-std::optional<LedRefusal> ComputeLedResistor(const LedCalculatorInput& input, char separator,
-                                             LedCalculatorResult& result) {
+namespace {
+
+// Validates, then computes the stages into result one after the other; returns the refusal of
+// the first input that fails its check. Throws an ArithmeticError where a number overflows.
+std::optional<LedRefusal> ComputeStages(const LedCalculatorInput& input, char separator,
+                                        LedCalculatorResult& result) {
     using enum LedInputField;
     using enum RefusalReason;
     // The list offers indices 0 to 7 only; anything else is no usable choice either.
@@ -208,6 +212,24 @@ std::optional<LedRefusal> ComputeLedResistor(const LedCalculatorInput& input, ch
                                                input.toleranceIndex, separator);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+LedOutcome ComputeLedResistor(const LedCalculatorInput& input, char separator) {
+    LedCalculatorResult result;
+    try {
+        if (const auto refusal = ComputeStages(input, separator, result)) {
+            return *refusal;
+        }
+    } catch (const ArithmeticError& error) {
+        // The stages finished before the failure are shown all the same.
+        if (!result.stage1) {
+            return error.failure();
+        }
+        return {error.failure(), std::move(result)};
+    }
+    return result;
 }
 
 }  // namespace ohmrix

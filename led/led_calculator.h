@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/input_refusal.h"
+#include "core/outcome.h"
 #include "core/power_load_class.h"
 
 namespace ohmrix {
@@ -67,17 +67,18 @@ struct LedCalculatorResult {
     std::optional<ToleranceRanges> stage3;  // only when tolerance is wanted
 };
 
-// Validates, then computes the stages into result, one after the other. Returns the refusal of
-// the first input that fails its check, with result untouched; these checks run in a fixed
-// order: tolerance choice (only when a tolerance is wanted; an index outside 0 to 7 is no usable
-// choice), the three texts, the voltages together, the current, the quotient. Throws an
-// ArithmeticError when a typed number, a difference, product or quotient leaves the range of a
-// double, or the E12 decade overflows; the stages computed before stay in result.
+using LedOutcome = Outcome<LedCalculatorResult, LedInputField>;
+
+// Validates, then computes the stages. Refuses the first input that fails its check, with
+// nothing computed; these checks run in a fixed order: tolerance choice (only when a tolerance
+// is wanted; an index outside 0 to 7 is no usable choice), the three texts, the voltages
+// together, the current, the quotient. Fails with an arithmetic failure when a typed number, a
+// difference, product or quotient leaves the range of a double, or the E12 decade overflows;
+// the stages finished before it are the outcome's value then.
 // Every shown number and every decision (the E12 value, the power classes) comes from the exact
 // decimal values of the three typed numbers, rounded once at the shown digit; the refusals and
 // overflows are decided on doubles. separator is the locale's decimal separator.
-std::optional<LedRefusal> ComputeLedResistor(const LedCalculatorInput& input, char separator,
-                                             LedCalculatorResult& result);
+LedOutcome ComputeLedResistor(const LedCalculatorInput& input, char separator);
 
 // Next E12 value (IEC 60063) not below resistance (ohms, > 0), compared in doubles with the
 // double nearest to each E12 value; throws IntegerOverflowError above 8.2e8.

@@ -18,11 +18,11 @@ void TForm1::Button1Click() {
     controls.toleranceWanted = ui->CheckBox1->isChecked();
     controls.toleranceIndex = ui->CB4->currentIndex();
     controls.fiveRings = ui->CheckBox3->isChecked();
-    CarryOut(CalculatorButton1Click(controls, platform.DecimalSeparator()));
+    CarryOut(CalculatorComputeClick(controls, platform.DecimalSeparator()));
 }
 
 void TForm1::CheckBox1Click() {
-    CarryOut(CalculatorCheckBox1Click(ui->CheckBox1->isChecked()));
+    CarryOut(CalculatorToleranceWantedClick(ui->CheckBox1->isChecked()));
 }
 
 }  // namespace ohmrix

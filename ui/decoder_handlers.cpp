@@ -11,11 +11,11 @@
 namespace ohmrix {
 
 void TForm1::RB4Click() {
-    CarryOut(DecoderRB4Click());
+    CarryOut(DecoderFourRingsClick());
 }
 
 void TForm1::RB5Click() {
-    CarryOut(DecoderRB5Click());
+    CarryOut(DecoderFiveRingsClick());
 }
 
 void TForm1::Button2Click() {
@@ -25,7 +25,7 @@ void TForm1::Button2Click() {
     for (std::size_t i = 0; i < rings.size(); ++i) {
         controls.ringIndex[i] = rings[i]->currentIndex();
     }
-    CarryOut(DecoderButton2Click(controls, platform.DecimalSeparator()));
+    CarryOut(DecoderComputeClick(controls, platform.DecimalSeparator()));
 }
 
 }  // namespace ohmrix

@@ -12,15 +12,15 @@
 namespace ohmrix {
 
 void TForm1::RB41Click() {
-    CarryOut(EncoderRB41Click());
+    CarryOut(EncoderFourRingsClick());
 }
 
 void TForm1::RB51Click() {
-    CarryOut(EncoderRB51Click());
+    CarryOut(EncoderFiveRingsClick());
 }
 
 void TForm1::CheckBox2Click() {
-    CarryOut(EncoderCheckBox2Click(ui->CheckBox2->isChecked()));
+    CarryOut(EncoderToleranceWantedClick(ui->CheckBox2->isChecked()));
 }
 
 void TForm1::Button3Click() {
@@ -30,7 +30,7 @@ void TForm1::Button3Click() {
     controls.fourRings = ui->RB41->isChecked();
     controls.toleranceWanted = ui->CheckBox2->isChecked();
     controls.toleranceIndex = ui->ComboBox2->currentIndex();
-    CarryOut(EncoderButton3Click(controls, platform.DecimalSeparator()));
+    CarryOut(EncoderComputeClick(controls, platform.DecimalSeparator()));
 }
 
 }  // namespace ohmrix

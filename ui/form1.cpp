@@ -15,10 +15,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "build_settings.h"
 #include "core/arithmetic_error.h"
 #include "core/number_lists.h"
+#include "core/page_events.h"
 #include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/label_colours.h"
@@ -186,15 +189,39 @@ void TForm1::WireEvents() {
         connect(radio, &QAbstractButton::toggled, radio, tabStopWhenChecked);
     }
 
-    onClick(ui->Button1, &TForm1::Button1Click);
-    onToggle(ui->CheckBox1, &TForm1::CheckBox1Click, false);
-    onToggle(ui->RB4, &TForm1::RB4Click, true);
-    onToggle(ui->RB5, &TForm1::RB5Click, true);
-    onClick(ui->Button2, &TForm1::Button2Click);
-    onToggle(ui->RB41, &TForm1::RB41Click, true);
-    onToggle(ui->RB51, &TForm1::RB51Click, true);
-    onToggle(ui->CheckBox2, &TForm1::CheckBox2Click, false);
-    onClick(ui->Button3, &TForm1::Button3Click);
+    // The handler of each handled control, named after it and its event.
+    const auto handlerOf = [](Control control) -> Handler {
+        switch (control) {
+            case Control::CalculatorComputeButton:
+                return &TForm1::Button1Click;
+            case Control::CalculatorToleranceWantedBox:
+                return &TForm1::CheckBox1Click;
+            case Control::DecoderFourRingsButton:
+                return &TForm1::RB4Click;
+            case Control::DecoderFiveRingsButton:
+                return &TForm1::RB5Click;
+            case Control::DecoderComputeButton:
+                return &TForm1::Button2Click;
+            case Control::EncoderFourRingsButton:
+                return &TForm1::RB41Click;
+            case Control::EncoderFiveRingsButton:
+                return &TForm1::RB51Click;
+            case Control::EncoderToleranceWantedBox:
+                return &TForm1::CheckBox2Click;
+            case Control::EncoderComputeButton:
+                return &TForm1::Button3Click;
+            default:
+                throw std::logic_error("Kein Handler: " + std::string(ControlName(control)));
+        }
+    };
+    for (const HandledEvent& event : kHandledEvents) {
+        auto* button = qobject_cast<QAbstractButton*>(ControlWidget(event.control));
+        if (event.trigger == Trigger::Click) {
+            onClick(button, handlerOf(event.control));
+        } else {
+            onToggle(button, handlerOf(event.control), qobject_cast<QRadioButton*>(button));
+        }
+    }
     ui->Label22->installEventFilter(this);
 }
 
@@ -229,14 +256,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         // Each page has one default button; a hidden page's button never runs.
-        QPushButton* button = nullptr;
-        QWidget* page = ui->PageControl1->currentWidget();
-        if (page == ui->TabSheet1) {
-            button = ui->Button1;
-        } else if (page == ui->TabSheet2) {
-            button = ui->Button2;
-        } else if (page == ui->TabSheet3) {
-            button = ui->Button3;
+        const int page = ui->PageControl1->currentIndex();
+        QAbstractButton* button = nullptr;
+        if (page >= 0 && page <= static_cast<int>(Page::Encoder)) {
+            button = qobject_cast<QAbstractButton*>(
+                ControlWidget(DefaultButton(static_cast<Page>(page))));
         }
         if (button != nullptr && button->isEnabled() && button->isVisible()) {
             button->click();

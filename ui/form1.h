@@ -76,7 +76,7 @@ class TForm1 : public QWidget {
     // ring changed, and then shows the message in an error box and moves the focus it names.
     void CarryOut(const PageChanges& changes);
 
-    // The control of the design named control (ui->Label2 for Control::Label2).
+    // The control of the design named control (ui->Label2 for Control::ResistanceResult).
     QWidget* ControlWidget(Control control) const;
 
     // Closes up all three pictures: each image's left becomes the previous image's left plus

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace ohmrix {
@@ -18,15 +18,8 @@ void SetFontColour(QLabel* label, const QColor& colour) {
 }
 
 QColor PowerClassColour(PowerLoadClass powerClass) {
-    switch (powerClass) {
-        case PowerLoadClass::Marginal:
-            return ReadableTextColour(kClBlue);
-        case PowerLoadClass::Overloaded:
-            return ReadableTextColour(kClRed);
-        case PowerLoadClass::Normal:
-            break;
-    }
-    return WindowTextColour();
+    const std::optional<Rgb> designed = DesignedPowerColour(powerClass);
+    return designed ? ReadableTextColour(ToQColor(*designed)) : WindowTextColour();
 }
 
 QColor WindowTextColour() {
@@ -35,39 +28,20 @@ QColor WindowTextColour() {
 
 namespace {
 
-// An sRGB channel 0 to 255 as linear light 0 to 1.
-double LinearChannel(int channel) {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-// The least lightened tint of colour, in steps of 1/255 towards white, that reaches
-// kMinimumTextContrast against background; white where none does.
-QColor LightenedToContrast(const QColor& colour, const QColor& background) {
-    for (int step = 0; step <= 255; ++step) {
-        const auto mix = [step](int channel) {
-            return channel + static_cast<int>(std::lround((255 - channel) * step / 255.0));
-        };
-        const QColor tint(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
-        if (ContrastRatio(tint, background) >= kMinimumTextContrast) {
-            return tint;
-        }
-    }
-    return QColor(255, 255, 255);
+Rgb ToRgb(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+            static_cast<std::uint8_t>(rgb.blue())};
 }
 
 }  // namespace
 
 double RelativeLuminance(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) +
-           0.0722 * LinearChannel(rgb.blue());
+    return RelativeLuminance(ToRgb(colour));
 }
 
 double ContrastRatio(const QColor& first, const QColor& second) {
-    const double a = RelativeLuminance(first);
-    const double b = RelativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return ContrastRatio(ToRgb(first), ToRgb(second));
 }
 
 bool IsDarkPalette(const QPalette& palette) {
@@ -82,7 +56,9 @@ QColor ReadableTextColour(const QColor& designed, const QPalette& palette) {
     if (!IsDarkPalette(palette)) {
         return designed;
     }
-    return LightenedToContrast(designed, palette.color(QPalette::Active, QPalette::Window));
+    return ToQColor(ReadableTextColour(ToRgb(designed),
+                                       ToRgb(palette.color(QPalette::Active, QPalette::Window)),
+                                       true, OnLightBackground::KeepDesigned));
 }
 
 QColor ReadableTextColour(const QColor& designed) {
@@ -103,7 +79,8 @@ QPalette ReadableDisabledTextColours(const QPalette& palette) {
         const QColor colour = palette.color(QPalette::Disabled, text);
         const QColor behind = palette.color(QPalette::Disabled, background);
         if (ContrastRatio(colour, behind) < kMinimumTextContrast) {
-            changes.setColor(QPalette::Disabled, text, LightenedToContrast(colour, behind));
+            changes.setColor(QPalette::Disabled, text,
+                             ToQColor(MixedToContrast(ToRgb(colour), kWhite, ToRgb(behind))));
         }
     }
     return changes;

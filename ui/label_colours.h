@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colours of the window's label texts: the power classes, the desktop's window text and the
-// contrast rule that keeps them readable on a dark palette; and the font helpers beside them.
+// The colours of the window's label texts as Qt colours: the power classes and the contrast
+// rule (core/text_colours.h) on the desktop's palette, the window text; and the font helpers
+// beside them.
 #pragma once
 
 #include <QColor>
 #include <QString>
 
 #include "core/power_load_class.h"
+#include "core/text_colours.h"
 
 class QLabel;
 class QPalette;
 
 namespace ohmrix {
 
+inline QColor ToQColor(Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 // The two font colours of the power classes besides the normal window-text colour.
-inline const QColor kClBlue(0, 0, 255);
-inline const QColor kClRed(255, 0, 0);
+inline const QColor kClBlue = ToQColor(kPureBlue);
+inline const QColor kClRed = ToQColor(kPureRed);
 
 // The font colour that shows a power's load against the quarter-watt rating: the window text,
 // blue or red; a dark palette gets the readable tints of the blue and the red.
@@ -36,13 +42,9 @@ double ContrastRatio(const QColor& first, const QColor& second);
 // Whether a palette is a dark colour scheme: its window text is lighter than its window.
 bool IsDarkPalette(const QPalette& palette);
 
-// The least contrast of text against its background on a dark palette: WCAG AA for text of
-// normal size, which every text of the window is.
-inline constexpr double kMinimumTextContrast = 4.5;
-
-// A designed text colour as shown on palette. A light palette shows it as designed; a dark one
-// the least lightened tint of it (mixed with white) that reaches kMinimumTextContrast against
-// the window, so pure blue stays a blue and pure red a red.
+// A designed text colour as shown on palette. A light palette shows it as designed (the
+// desktop's colours, as the design has them); a dark one the least lightened tint of it that
+// reaches kMinimumTextContrast against the window, so pure blue stays a blue and pure red a red.
 QColor ReadableTextColour(const QColor& designed, const QPalette& palette);
 
 // The same on the application's palette.

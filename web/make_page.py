@@ -115,9 +115,10 @@ def sort_into_rows(controls):
 
 
 class Writer:
-    def __init__(self, settings, initial):
+    def __init__(self, settings, initial, facts):
         self.settings = settings
         self.initial = initial
+        self.facts = facts
         self.css = []
         self.names = []
 
@@ -153,6 +154,12 @@ class Writer:
         if control.props.get("visible") == "false":
             parts.append(" hidden")
         return "".join(parts)
+
+    def event(self, name):
+        """The event page.js hands to the page functions, for a control whose events a page
+        handles."""
+        event = self.facts["events"].get(name)
+        return f' data-event="{event}"' if event else ""
 
     def control(self, control, out, indent):
         if isinstance(control, Picture):
@@ -223,13 +230,13 @@ class Writer:
             group = f' name="{control.element_parent}"' if kind == "radio" else ""
             checked = " checked" if control.flag("checked") else ""
             out.append(f'{indent}<span class="choice" id="{name}Box">'
-                       f'<input id="{name}" type="{kind}"{group}{checked}'
+                       f'<input id="{name}" type="{kind}"{group}{checked}{self.event(name)}'
                        f'{" disabled" if disabled else ""}>'
                        f'<label for="{name}">{text(control.props.get("text"))}</label></span>')
         elif cls == "QPushButton":
             self.place(f"#{name}", control.geometry)
-            default = ' class="button default"' if control.flag("default") else ' class="button"'
-            out.append(f'{indent}<button id="{name}" type="button"{default}>'
+            default = ' class="button default"' if name in self.facts["defaultButtons"] else ' class="button"'
+            out.append(f'{indent}<button id="{name}" type="button"{default}{self.event(name)}>'
                        f'{text(control.props.get("text"))}</button>')
         elif cls == "QLineEdit":
             self.place(f"#{name}", control.geometry)
@@ -274,49 +281,13 @@ def mark_radio_groups(control, parent=None):
         mark_radio_groups(child, control)
 
 
-# The page behind the texts, light and dark; the power colours are chosen against these.
-PAGE_LIGHT = (0xF0, 0xF0, 0xF0)
-PAGE_DARK = (0x20, 0x20, 0x20)
-PURE_BLUE = (0, 0, 255)
-PURE_RED = (255, 0, 0)
-MINIMUM_CONTRAST = 4.5  # WCAG 2.1 AA for text
-
-
-def luminance(rgb):
-    def linear(channel):
-        value = channel / 255
-        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
-
-
-def readable(colour, background):
-    """The window's rule: the colour itself where it reaches 4.5:1 against the background,
-    otherwise the least changed tint of it, in steps of 1/255, towards white on a dark
-    background and towards black on a light one."""
-    target = 255 if luminance(background) < 0.5 else 0
-    for step in range(256):
-        tint = tuple(c + round((target - c) * step / 255) for c in colour)
-        if contrast(tint, background) >= MINIMUM_CONTRAST:
-            return tint
-    return (target,) * 3
-
-
-def hex_colour(rgb):
-    return "#" + "".join(f"{c:02x}" for c in rgb)
-
-
-def colour_rules():
-    def scheme(page):
-        return (f"--page:{hex_colour(page)};--power-blue:{hex_colour(readable(PURE_BLUE, page))};"
-                f"--power-red:{hex_colour(readable(PURE_RED, page))}")
-    return [f":root{{{scheme(PAGE_LIGHT)}}}",
-            f"@media (prefers-color-scheme: dark) {{\n  :root{{{scheme(PAGE_DARK)}}}\n}}"]
+def colour_rules(colours):
+    """The page's colours, light and dark, with the power colours readable on them: computed by
+    the rule the window uses too (page_facts.json)."""
+    def scheme(name):
+        return ";".join(f"--{key}:{value}" for key, value in colours[name].items())
+    return [f":root{{{scheme('light')}}}",
+            f"@media (prefers-color-scheme: dark) {{\n  :root{{{scheme('dark')}}}\n}}"]
 
 
 def main(argv):
@@ -328,10 +299,12 @@ def main(argv):
     if "INITIAL_STATE" in settings:
         with open(settings.pop("INITIAL_STATE"), encoding="utf-8") as f:
             initial = json.load(f)
+    with open(settings.pop("FACTS"), encoding="utf-8") as f:
+        facts = json.load(f)
     form = Control(ET.parse(form_ui).getroot().find("widget"))
     mark_radio_groups(form)
     tabs = form.children[0]
-    writer = Writer(settings, initial)
+    writer = Writer(settings, initial, facts)
 
     tab_list = []
     pages = []
@@ -366,7 +339,7 @@ def main(argv):
     with open(out_css, "w", encoding="utf-8", newline="\n") as f:
         f.write("/* Written by make_page.py from ui/form1.ui: where the design puts each control, and\n"
                 "   the page's colours with the power classes readable on them (4.5:1). */\n")
-        for rule in colour_rules():
+        for rule in colour_rules(facts["colours"]):
             f.write(rule + "\n")
         f.write("@media (min-width: 649px) {\n")
         for rule in writer.css:

@@ -114,13 +114,6 @@
     if (effects.message) ShowErrorBox(effects.message, effects.focus);
   }
 
-  // The controls whose events the window handles, and the event of each.
-  const handlers = [
-    ['Button1', 'click'], ['CheckBox1', 'change'],
-    ['RB4', 'change'], ['RB5', 'change'], ['Button2', 'click'],
-    ['RB41', 'change'], ['RB51', 'change'], ['CheckBox2', 'change'], ['Button3', 'click'],
-  ];
-
   function LoadScript(source) {
     return new Promise((resolve, reject) => {
       const script = document.createElement('script');
@@ -149,9 +142,9 @@
       CarryOut(ohmrix.Click(control.id, ReadControls(page), separator));
     });
   }
-  for (const [id, event] of handlers) {
-    const control = byId(id);
-    control.addEventListener(event, () => Run(control));
+  // The controls whose events the pages handle carry the event's name.
+  for (const control of document.querySelectorAll('[data-event]')) {
+    control.addEventListener(control.dataset.event, () => Run(control));
   }
 
   // The design shows no item chosen in its lists at start.

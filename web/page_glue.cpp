@@ -13,6 +13,7 @@
 #include <array>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@
 #include "core/band_colour.h"
 #include "core/number_lists.h"
 #include "core/page_changes.h"
+#include "core/page_events.h"
 #include "core/pictures.h"
 #include "decode/decoder_clicks.h"
 #include "encode/encoder_clicks.h"
@@ -107,39 +109,53 @@ val ToJs(const PageChanges& page, const val& segments) {
 }
 
 PageChanges RunClick(const std::string& id, const val& controls, char separator) {
-    if (id == "Button1") {
-        return CalculatorButton1Click({Text(controls, "CB1"), Text(controls, "CB2"),
-                                       Text(controls, "CB3"), Checked(controls, "CheckBox1"),
-                                       Index(controls, "CB4"), Checked(controls, "CheckBox3")},
-                                      separator);
+    const std::optional<Control> control = ControlNamed(id);
+    // The page wires only the handled controls; any other id is a slip of ours.
+    const PageChanges unexpected{
+        .message = ClickMessage{UnexpectedErrorMessage(("kein Ereignis für " + id).c_str()), {}}};
+    if (!control || !HandledEventOf(*control)) {
+        return unexpected;
     }
-    if (id == "CheckBox1") return CalculatorCheckBox1Click(Checked(controls, "CheckBox1"));
-    if (id == "RB4") return DecoderRB4Click();
-    if (id == "RB5") return DecoderRB5Click();
-    if (id == "Button2") {
-        DecoderControls decoder;
-        decoder.fourRings = Checked(controls, "RB4");
-        const char* rings[] = {"Ring1", "Ring2", "Ring3", "Ring4", "Ring5"};
-        for (std::size_t i = 0; i < decoder.ringIndex.size(); ++i) {
-            decoder.ringIndex[i] = Index(controls, rings[i]);
+    switch (*control) {
+        case Control::CalculatorComputeButton:
+            return CalculatorComputeClick({Text(controls, "CB1"), Text(controls, "CB2"),
+                                           Text(controls, "CB3"), Checked(controls, "CheckBox1"),
+                                           Index(controls, "CB4"), Checked(controls, "CheckBox3")},
+                                          separator);
+        case Control::CalculatorToleranceWantedBox:
+            return CalculatorToleranceWantedClick(Checked(controls, "CheckBox1"));
+        case Control::DecoderFourRingsButton:
+            return DecoderFourRingsClick();
+        case Control::DecoderFiveRingsButton:
+            return DecoderFiveRingsClick();
+        case Control::DecoderComputeButton: {
+            DecoderControls decoder;
+            decoder.fourRings = Checked(controls, "RB4");
+            const char* rings[] = {"Ring1", "Ring2", "Ring3", "Ring4", "Ring5"};
+            for (std::size_t i = 0; i < decoder.ringIndex.size(); ++i) {
+                decoder.ringIndex[i] = Index(controls, rings[i]);
+            }
+            return DecoderComputeClick(decoder, separator);
         }
-        return DecoderButton2Click(decoder, separator);
+        case Control::EncoderFourRingsButton:
+            return EncoderFourRingsClick();
+        case Control::EncoderFiveRingsButton:
+            return EncoderFiveRingsClick();
+        case Control::EncoderToleranceWantedBox:
+            return EncoderToleranceWantedClick(Checked(controls, "CheckBox2"));
+        case Control::EncoderComputeButton: {
+            EncoderControls encoder;
+            encoder.resistanceText = Text(controls, "Edit1");
+            encoder.prefixIndex = Index(controls, "ComboBox1");
+            encoder.fourRings = Checked(controls, "RB41");
+            encoder.toleranceWanted = Checked(controls, "CheckBox2");
+            encoder.toleranceIndex = Index(controls, "ComboBox2");
+            return EncoderComputeClick(encoder, separator);
+        }
+        default:
+            break;
     }
-    if (id == "RB41") return EncoderRB41Click();
-    if (id == "RB51") return EncoderRB51Click();
-    if (id == "CheckBox2") return EncoderCheckBox2Click(Checked(controls, "CheckBox2"));
-    if (id == "Button3") {
-        EncoderControls encoder;
-        encoder.resistanceText = Text(controls, "Edit1");
-        encoder.prefixIndex = Index(controls, "ComboBox1");
-        encoder.fourRings = Checked(controls, "RB41");
-        encoder.toleranceWanted = Checked(controls, "CheckBox2");
-        encoder.toleranceIndex = Index(controls, "ComboBox2");
-        return EncoderButton3Click(encoder, separator);
-    }
-    // The page wires only the controls above.
-    return {.message =
-                ClickMessage{UnexpectedErrorMessage(("kein Ereignis für " + id).c_str()), {}}};
+    return unexpected;
 }
 
 }  // namespace

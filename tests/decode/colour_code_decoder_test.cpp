@@ -9,7 +9,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace ohmrix {
@@ -45,14 +44,14 @@ ColourCodeSelection Select(int rings, std::string_view ring1, std::string_view r
 }
 
 std::optional<DecodedColourCode> Decoded(const ColourCodeSelection& selection, char separator) {
-    auto outcome = DecodeColourCode(selection, separator);
-    if (auto* decoded = std::get_if<DecodedColourCode>(&outcome)) return *decoded;
-    return std::nullopt;
+    const DecoderOutcome outcome = DecodeColourCode(selection, separator);
+    EXPECT_FALSE(outcome.arithmeticFailure());
+    return outcome.value();
 }
 
 std::optional<DecoderRefusal> Refusal(const ColourCodeSelection& selection) {
-    auto outcome = DecodeColourCode(selection, ',');
-    if (auto* refusal = std::get_if<DecoderRefusal>(&outcome)) return *refusal;
+    const DecoderOutcome outcome = DecodeColourCode(selection, ',');
+    if (const auto* refusal = outcome.refusal()) return *refusal;
     return std::nullopt;
 }
 

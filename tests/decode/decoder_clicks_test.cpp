@@ -82,16 +82,16 @@ const ClickCase kCases[] = {
 TEST(DecoderClicksTest, Button2ShowsExactlyWhatTheCodeGives) {
     for (const ClickCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ChangesByControl(DecoderButton2Click(c.controls, c.separator)), c.expected);
+        EXPECT_EQ(ChangesByControl(DecoderComputeClick(c.controls, c.separator)), c.expected);
     }
 }
 
 TEST(DecoderClicksTest, RingCountButtonsOnlySwitchTheThirdRing) {
     EXPECT_EQ(
-        ChangesByControl(DecoderRB4Click()),
+        ChangesByControl(DecoderFourRingsClick()),
         (ChangeMap{{"Ring3.enabled", "0"}, {"Label25.enabled", "0"}, {"Label30.enabled", "0"}}));
     EXPECT_EQ(
-        ChangesByControl(DecoderRB5Click()),
+        ChangesByControl(DecoderFiveRingsClick()),
         (ChangeMap{{"Ring3.enabled", "1"}, {"Label25.enabled", "1"}, {"Label30.enabled", "1"}}));
 }
 

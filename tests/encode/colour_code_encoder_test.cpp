@@ -40,19 +40,17 @@ Typed Input(std::string text, int prefix, int rings, std::optional<int> toleranc
     return typed;
 }
 
-std::variant<EncodedColourCode, EncoderRefusal> Encode(const Typed& typed) {
+EncoderOutcome Encode(const Typed& typed) {
     return EncodeColourCode(typed.input, typed.separator);
 }
 
 std::optional<EncodedColourCode> Encoded(const Typed& typed) {
-    auto outcome = Encode(typed);
-    if (auto* encoded = std::get_if<EncodedColourCode>(&outcome)) return *encoded;
-    return std::nullopt;
+    return Encode(typed).value();
 }
 
 std::optional<EncoderRefusal> Refusal(const Typed& typed) {
-    auto outcome = Encode(typed);
-    if (auto* refusal = std::get_if<EncoderRefusal>(&outcome)) return *refusal;
+    const EncoderOutcome outcome = Encode(typed);
+    if (const auto* refusal = outcome.refusal()) return *refusal;
     return std::nullopt;
 }
 
@@ -358,9 +356,14 @@ TEST(EncodeColourCode, WholeProductAfterPrefixPasses) {
 }
 
 TEST(EncodeColourCode, NumberBeyondADoubleIsAnOverflow) {
-    EXPECT_THROW(Encode(Input("1e400", kNix, 4, kBoxNotTicked)), FloatOverflowError);
-    // Readable as typed, but not once multiplied by the prefix.
-    EXPECT_THROW(Encode(Input("1e300", kGiga, 4, kBoxNotTicked)), FloatOverflowError);
+    // The second is readable as typed, but not once multiplied by the prefix.
+    for (const Typed& typed :
+         {Input("1e400", kNix, 4, kBoxNotTicked), Input("1e300", kGiga, 4, kBoxNotTicked)}) {
+        const EncoderOutcome outcome = Encode(typed);
+        EXPECT_EQ(outcome.arithmeticFailure(), ArithmeticFailure::FloatOverflow);
+        EXPECT_FALSE(outcome.value());
+        EXPECT_FALSE(outcome.refusal());
+    }
 }
 
 TEST(EncodeColourCode, IndexOutsideItsListIsACallersFault) {

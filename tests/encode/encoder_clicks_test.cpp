@@ -95,7 +95,7 @@ const ClickCase kCases[] = {
 TEST(EncoderClicksTest, Button3ShowsExactlyWhatTheValueGives) {
     for (const ClickCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ChangesByControl(EncoderButton3Click(c.controls, c.separator)), c.expected);
+        EXPECT_EQ(ChangesByControl(EncoderComputeClick(c.controls, c.separator)), c.expected);
     }
 }
 
@@ -112,18 +112,18 @@ TEST(EncoderClicksTest, EachToleranceItemGivesItsBand) {
     for (int index = 0; index < static_cast<int>(std::size(tolerances)); ++index) {
         SCOPED_TRACE(index);
         const ChangeMap shown =
-            ChangesByControl(EncoderButton3Click(Entry("4,7", 1, 4, index), ','));
+            ChangesByControl(EncoderComputeClick(Entry("4,7", 1, 4, index), ','));
         EXPECT_EQ(shown.at("Label40.text"), tolerances[index].line);
         EXPECT_EQ(shown.at("Image16.ring"), tolerances[index].band);
     }
 }
 
 TEST(EncoderClicksTest, SwitchesChangeOnlyTheirControl) {
-    EXPECT_EQ(ChangesByControl(EncoderRB41Click()), (ChangeMap{{"Label38.enabled", "0"}}));
-    EXPECT_EQ(ChangesByControl(EncoderRB51Click()), (ChangeMap{{"Label38.enabled", "1"}}));
-    EXPECT_EQ(ChangesByControl(EncoderCheckBox2Click(true)),
+    EXPECT_EQ(ChangesByControl(EncoderFourRingsClick()), (ChangeMap{{"Label38.enabled", "0"}}));
+    EXPECT_EQ(ChangesByControl(EncoderFiveRingsClick()), (ChangeMap{{"Label38.enabled", "1"}}));
+    EXPECT_EQ(ChangesByControl(EncoderToleranceWantedClick(true)),
               (ChangeMap{{"ComboBox2.enabled", "1"}}));
-    EXPECT_EQ(ChangesByControl(EncoderCheckBox2Click(false)),
+    EXPECT_EQ(ChangesByControl(EncoderToleranceWantedClick(false)),
               (ChangeMap{{"ComboBox2.enabled", "0"}}));
 }
 

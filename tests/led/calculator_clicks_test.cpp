@@ -140,7 +140,7 @@ const ClickCase kResults[] = {
 TEST(CalculatorClicksTest, Button1ShowsExactlyWhatItsInputsGive) {
     for (const ClickCase& c : kResults) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ChangesByControl(CalculatorButton1Click(c.controls, c.separator)), c.expected);
+        EXPECT_EQ(ChangesByControl(CalculatorComputeClick(c.controls, c.separator)), c.expected);
     }
 }
 
@@ -152,12 +152,12 @@ TEST(CalculatorClicksTest, EachToleranceItemPaintsItsBandInSlotFive) {
     for (int index = 0; index < static_cast<int>(kBand.size()); ++index) {
         SCOPED_TRACE(index);
         const ChangeMap shown =
-            ChangesByControl(CalculatorButton1Click(Controls("12", "2,0", "20", index), ','));
+            ChangesByControl(CalculatorComputeClick(Controls("12", "2,0", "20", index), ','));
         EXPECT_EQ(shown.count("message"), 0u);
         EXPECT_EQ(shown.at("RingImage5.ring"), kBand[static_cast<std::size_t>(index)]);
     }
     EXPECT_EQ(
-        ChangesByControl(CalculatorButton1Click(Controls("12", "2,0", "20", 8), ',')),
+        ChangesByControl(CalculatorComputeClick(Controls("12", "2,0", "20", 8), ',')),
         (ChangeMap{{"message", "Bitte eine brauchbare Toleranz auswählen !"}, {"focus", "CB4"}}));
 }
 
@@ -165,7 +165,7 @@ TEST(CalculatorClicksTest, EachToleranceItemPaintsItsBandInSlotFive) {
 TEST(CalculatorClicksTest, AToleranceIndexWithoutCheckBox1LeavesSlotFive) {
     CalculatorControls controls = Controls("12", "2,0", "20");
     controls.toleranceIndex = 6;
-    const ChangeMap shown = ChangesByControl(CalculatorButton1Click(controls, ','));
+    const ChangeMap shown = ChangesByControl(CalculatorComputeClick(controls, ','));
     EXPECT_EQ(shown.count("RingImage5.ring"), 0u);
     EXPECT_EQ(shown.count("Label19.text"), 0u);
     EXPECT_EQ(shown.at("RingImage4.ring"), "101");
@@ -175,7 +175,7 @@ TEST(CalculatorClicksTest, CheckBox1SwitchesExactlyTheToleranceControls) {
     for (const bool checked : {true, false}) {
         SCOPED_TRACE(checked);
         const std::string state = checked ? "1" : "0";
-        EXPECT_EQ(ChangesByControl(CalculatorCheckBox1Click(checked)),
+        EXPECT_EQ(ChangesByControl(CalculatorToleranceWantedClick(checked)),
                   (ChangeMap{{"CB4.enabled", state},
                              {"Label11.enabled", state},
                              {"Label12.enabled", state},

@@ -37,26 +37,33 @@ LedCalculatorInput Input(std::string supply, std::string led, std::string curren
 }
 
 LedCalculatorResult Computed(const LedCalculatorInput& input, char separator = ',') {
-    LedCalculatorResult result;
-    const auto refusal = ComputeLedResistor(input, separator, result);
+    const LedOutcome outcome = ComputeLedResistor(input, separator);
+    const LedRefusal* refusal = outcome.refusal();
     EXPECT_FALSE(refusal) << "refused input " << static_cast<int>(refusal->input) << ", reason "
                           << static_cast<int>(refusal->reason);
-    return result;
+    EXPECT_FALSE(outcome.arithmeticFailure());
+    EXPECT_TRUE(outcome.Computed());
+    return outcome.value().value_or(LedCalculatorResult{});
 }
 
-// A refusal leaves the result as it was.
+// A refusal comes with nothing computed.
 std::optional<LedRefusal> Refusal(const LedCalculatorInput& input, char separator = ',') {
-    LedCalculatorResult result;
-    const auto refusal = ComputeLedResistor(input, separator, result);
-    EXPECT_FALSE(result.stage1 || result.stage2 || result.stage3);
-    return refusal;
+    const LedOutcome outcome = ComputeLedResistor(input, separator);
+    EXPECT_FALSE(outcome.value());
+    EXPECT_FALSE(outcome.arithmeticFailure());
+    if (const LedRefusal* refusal = outcome.refusal()) return *refusal;
+    return std::nullopt;
 }
 
-// The stages computed before an arithmetic failure of type Error.
-template <class Error>
-LedCalculatorResult ComputedUntilFailure(const LedCalculatorInput& input, char separator = ',') {
-    LedCalculatorResult result;
-    EXPECT_THROW(ComputeLedResistor(input, separator, result), Error);
+// The stages computed before the arithmetic failure expected.
+LedCalculatorResult ComputedUntilFailure(ArithmeticFailure expected,
+                                         const LedCalculatorInput& input, char separator = ',') {
+    const LedOutcome outcome = ComputeLedResistor(input, separator);
+    EXPECT_EQ(outcome.arithmeticFailure(), expected);
+    EXPECT_FALSE(outcome.refusal());
+    const LedCalculatorResult result = outcome.value().value_or(LedCalculatorResult{});
+    // A value after a failure holds at least the first stage.
+    EXPECT_EQ(outcome.value().has_value(), result.stage1.has_value());
     return result;
 }
 
@@ -397,7 +404,8 @@ TEST(ComputeLedResistor, CommaFailsInAPointLocale) {
 TEST(ComputeLedResistor, GigaohmKeepsStageOneAndReportsIntegerOverflow) {
     for (const Typing& typing : kTypings) {
         SCOPED_TRACE(typing.name);
-        const auto result = ComputedUntilFailure<IntegerOverflowError>(
+        const auto result = ComputedUntilFailure(
+            ArithmeticFailure::IntegerOverflow,
             Input("1000", "0", WithSeparator("0,001", typing.typedSeparator), 6), typing.separator);
         ASSERT_TRUE(result.stage1);
         EXPECT_EQ(result.stage1->resistanceText, WithSeparator("1,0 GOhm", typing.separator));
@@ -410,25 +418,27 @@ TEST(ComputeLedResistor, GigaohmKeepsStageOneAndReportsIntegerOverflow) {
 
 TEST(ComputeLedResistor, TypedNumberBeyondADoubleIsAnOverflowBeforeStageOne) {
     for (const auto& input : {Input("1e400", "x", "20"), Input("12", "2", "1e309")}) {
-        const auto result = ComputedUntilFailure<FloatOverflowError>(input);
+        const auto result = ComputedUntilFailure(ArithmeticFailure::FloatOverflow, input);
         EXPECT_FALSE(result.stage1);
     }
 }
 
 TEST(ComputeLedResistor, DifferenceBeyondADoubleIsAnOverflowBeforeStageOne) {
     const auto result =
-        ComputedUntilFailure<FloatOverflowError>(Input("1.5e308", "-1.5e308", "20"));
+        ComputedUntilFailure(ArithmeticFailure::FloatOverflow, Input("1.5e308", "-1.5e308", "20"));
     EXPECT_FALSE(result.stage1);
 }
 
 TEST(ComputeLedResistor, AbsurdPowerIsAnOverflowBeforeStageOne) {
     // R = 1000 Ohm is fine, but d x I = 10^397 W is not a double.
-    const auto result = ComputedUntilFailure<FloatOverflowError>(Input("1e200", "0", "1e200"));
+    const auto result =
+        ComputedUntilFailure(ArithmeticFailure::FloatOverflow, Input("1e200", "0", "1e200"));
     EXPECT_FALSE(result.stage1);
 }
 
 TEST(ComputeLedResistor, AbsurdVoltageOverflowsTheE12DecadeAfterStageOne) {
-    const auto result = ComputedUntilFailure<IntegerOverflowError>(Input("1e200", "0", "20"));
+    const auto result =
+        ComputedUntilFailure(ArithmeticFailure::IntegerOverflow, Input("1e200", "0", "20"));
     ASSERT_TRUE(result.stage1);
     EXPECT_EQ(result.stage1->resistance, 1e200 / 0.02);
     EXPECT_FALSE(result.stage2);
@@ -437,8 +447,8 @@ TEST(ComputeLedResistor, AbsurdVoltageOverflowsTheE12DecadeAfterStageOne) {
 TEST(ComputeLedResistor, AbsurdRangeOverflowsAfterStageTwo) {
     // 1.3e154 V over 0,99 Ohm rounded up to 1 Ohm: P12 = 1.69e308 W still fits, the
     // highest power of the 20 % range does not.
-    const auto result =
-        ComputedUntilFailure<FloatOverflowError>(Input("1.3e154", "0", "1.31e157", 7));
+    const auto result = ComputedUntilFailure(ArithmeticFailure::FloatOverflow,
+                                             Input("1.3e154", "0", "1.31e157", 7));
     ASSERT_TRUE(result.stage1);
     ASSERT_TRUE(result.stage2);
     EXPECT_EQ(result.stage2->recommendedResistance, 1.0);
