@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <variant>
 
 #include "core/arithmetic_error.h"
@@ -19,12 +18,25 @@ class [[nodiscard]] Outcome {
   public:
     using Refusal = InputRefusal<Field>;
 
-    Outcome(Value value) : value_(std::move(value)) {}
-    Outcome(Refusal refusal) : failure_(refusal) {}
-    // An arithmetic failure, with what was computed before it (an operation that shows its
-    // result in stages keeps the stages it finished), if anything.
-    Outcome(ArithmeticFailure failure, std::optional<Value> before = std::nullopt)
-        : value_(std::move(before)), failure_(failure) {}
+    // What an operation runs: fill fills the result in place and returns the refusal of an
+    // input, if any, or throws an ArithmeticError where a number overflows. A refusal leaves no
+    // value; after a failure the value filled so far stays where keepAfterFailure says it holds
+    // something to show (the LED calculation's finished stages), and goes otherwise.
+    template <typename Fill>
+    static Outcome Run(Fill&& fill, bool (*keepAfterFailure)(const Value&) = nullptr) {
+        Outcome outcome;
+        Value& value = outcome.value_.emplace();
+        try {
+            if (const std::optional<Refusal> refusal = fill(value)) {
+                outcome.value_.reset();
+                outcome.failure_ = *refusal;
+            }
+        } catch (const ArithmeticError& error) {
+            if (keepAfterFailure == nullptr || !keepAfterFailure(value)) outcome.value_.reset();
+            outcome.failure_ = error.failure();
+        }
+        return outcome;
+    }
 
     // Whether the operation computed its whole result.
     bool Computed() const { return std::holds_alternative<std::monostate>(failure_); }
@@ -43,6 +55,8 @@ class [[nodiscard]] Outcome {
     }
 
   private:
+    Outcome() = default;
+
     std::optional<Value> value_;
     std::variant<std::monostate, Refusal, ArithmeticFailure> failure_;
 };

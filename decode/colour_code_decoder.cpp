@@ -60,9 +60,9 @@ std::string ValueLine(double value, char separator) {
     return line + "Ohm";
 }
 
-}  // namespace
-
-DecoderOutcome DecodeColourCode(const ColourCodeSelection& selection, char separator) {
+// Fills in the lines, value and picture slots, or returns the refusal.
+std::optional<DecoderRefusal> Decode(const ColourCodeSelection& selection, char separator,
+                                     DecodedColourCode& decoded) {
     const auto& ring = selection.ringIndex;
     const bool fiveRings = selection.bandCount == BandCount::Five;
     // An index outside its list can only come from a caller's slip; it is as good as none.
@@ -98,7 +98,6 @@ DecoderOutcome DecodeColourCode(const ColourCodeSelection& selection, char separ
     const auto value = ParseDecimalInput(valueText, separator);
     if (!value) throw std::invalid_argument("decimal separator must not be a digit or a sign");
 
-    DecodedColourCode decoded;
     decoded.firstRingLine = std::string("Ring 1= ") + digits[0];
     decoded.secondRingLine = std::string("Ring 2= ") + digits[1];
     if (fiveRings) decoded.thirdRingLine = std::string("Ring 3= ") + digits[2];
@@ -109,7 +108,14 @@ DecoderOutcome DecodeColourCode(const ColourCodeSelection& selection, char separ
     decoded.ringBitmaps = {RingBitmapIdOf(*first), RingBitmapIdOf(*second),
                            fiveRings ? RingBitmapIdOf(*third) : kPlainBodyBitmap,
                            RingBitmapIdOf(*multiplier), RingBitmapIdOf(*tolerance)};
-    return decoded;
+    return std::nullopt;
+}
+
+}  // namespace
+
+DecoderOutcome DecodeColourCode(const ColourCodeSelection& selection, char separator) {
+    return DecoderOutcome::Run(
+        [&](DecodedColourCode& decoded) { return Decode(selection, separator, decoded); });
 }
 
 }  // namespace ohmrix

@@ -3,9 +3,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
-#include <utility>
-#include <variant>
 
 #include "core/arithmetic_error.h"
 #include "core/colour_code.h"
@@ -25,8 +24,10 @@ RingLine Line(int labelNumber, BandColour colour) {
             RingBitmapIdOf(colour)};
 }
 
-// The rings, or the refusal; throws FloatOverflowError where the value overflows.
-std::variant<EncodedColourCode, EncoderRefusal> Encode(const EncoderInput& input, char separator) {
+// Fills in the rings, or returns the refusal; throws FloatOverflowError where the value
+// overflows.
+std::optional<EncoderRefusal> Encode(const EncoderInput& input, char separator,
+                                     EncodedColourCode& encoded) {
     if (input.prefixIndex < -1 || input.prefixIndex >= static_cast<int>(kPrefixFactor.size())) {
         throw std::out_of_range("prefix index");
     }
@@ -54,7 +55,6 @@ std::variant<EncodedColourCode, EncoderRefusal> Encode(const EncoderInput& input
         return EncoderRefusal{EncoderInputField::ResistanceValue, RefusalReason::NotRepresentable};
     }
 
-    EncodedColourCode encoded;
     encoded.multiplier = Line(4, code->multiplier);
     encoded.firstDigit = Line(1, code->digits[0]);
     encoded.secondDigit = Line(2, code->digits[1]);
@@ -63,21 +63,14 @@ std::variant<EncodedColourCode, EncoderRefusal> Encode(const EncoderInput& input
         encoded.slot3 = encoded.thirdDigit->bitmap;
     }
     if (toleranceColour) encoded.tolerance = Line(5, *toleranceColour);
-    return encoded;
+    return std::nullopt;
 }
 
 }  // namespace
 
 EncoderOutcome EncodeColourCode(const EncoderInput& input, char separator) {
-    try {
-        auto encoded = Encode(input, separator);
-        if (auto* refusal = std::get_if<EncoderRefusal>(&encoded)) {
-            return *refusal;
-        }
-        return std::get<EncodedColourCode>(std::move(encoded));
-    } catch (const ArithmeticError& error) {
-        return error.failure();
-    }
+    return EncoderOutcome::Run(
+        [&](EncodedColourCode& encoded) { return Encode(input, separator, encoded); });
 }
 
 }  // namespace ohmrix

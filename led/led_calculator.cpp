@@ -217,19 +217,10 @@ std::optional<LedRefusal> ComputeStages(const LedCalculatorInput& input, char se
 }  // namespace
 
 LedOutcome ComputeLedResistor(const LedCalculatorInput& input, char separator) {
-    LedCalculatorResult result;
-    try {
-        if (const auto refusal = ComputeStages(input, separator, result)) {
-            return *refusal;
-        }
-    } catch (const ArithmeticError& error) {
-        // The stages finished before the failure are shown all the same.
-        if (!result.stage1) {
-            return error.failure();
-        }
-        return {error.failure(), std::move(result)};
-    }
-    return result;
+    return LedOutcome::Run(
+        [&](LedCalculatorResult& result) { return ComputeStages(input, separator, result); },
+        // The stages finished before a failure are shown all the same.
+        [](const LedCalculatorResult& result) { return result.stage1.has_value(); });
 }
 
 }  // namespace ohmrix

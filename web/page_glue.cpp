@@ -110,52 +110,51 @@ val ToJs(const PageChanges& page, const val& segments) {
 
 PageChanges RunClick(const std::string& id, const val& controls, char separator) {
     const std::optional<Control> control = ControlNamed(id);
-    // The page wires only the handled controls; any other id is a slip of ours.
-    const PageChanges unexpected{
-        .message = ClickMessage{UnexpectedErrorMessage(("kein Ereignis für " + id).c_str()), {}}};
-    if (!control || !HandledEventOf(*control)) {
-        return unexpected;
-    }
-    switch (*control) {
-        case Control::CalculatorComputeButton:
-            return CalculatorComputeClick({Text(controls, "CB1"), Text(controls, "CB2"),
-                                           Text(controls, "CB3"), Checked(controls, "CheckBox1"),
-                                           Index(controls, "CB4"), Checked(controls, "CheckBox3")},
-                                          separator);
-        case Control::CalculatorToleranceWantedBox:
-            return CalculatorToleranceWantedClick(Checked(controls, "CheckBox1"));
-        case Control::DecoderFourRingsButton:
-            return DecoderFourRingsClick();
-        case Control::DecoderFiveRingsButton:
-            return DecoderFiveRingsClick();
-        case Control::DecoderComputeButton: {
-            DecoderControls decoder;
-            decoder.fourRings = Checked(controls, "RB4");
-            const char* rings[] = {"Ring1", "Ring2", "Ring3", "Ring4", "Ring5"};
-            for (std::size_t i = 0; i < decoder.ringIndex.size(); ++i) {
-                decoder.ringIndex[i] = Index(controls, rings[i]);
+    if (control && HandledEventOf(*control)) {
+        switch (*control) {
+            case Control::CalculatorComputeButton:
+                return CalculatorComputeClick(
+                    {Text(controls, "CB1"), Text(controls, "CB2"), Text(controls, "CB3"),
+                     Checked(controls, "CheckBox1"), Index(controls, "CB4"),
+                     Checked(controls, "CheckBox3")},
+                    separator);
+            case Control::CalculatorToleranceWantedBox:
+                return CalculatorToleranceWantedClick(Checked(controls, "CheckBox1"));
+            case Control::DecoderFourRingsButton:
+                return DecoderFourRingsClick();
+            case Control::DecoderFiveRingsButton:
+                return DecoderFiveRingsClick();
+            case Control::DecoderComputeButton: {
+                DecoderControls decoder;
+                decoder.fourRings = Checked(controls, "RB4");
+                const char* rings[] = {"Ring1", "Ring2", "Ring3", "Ring4", "Ring5"};
+                for (std::size_t i = 0; i < decoder.ringIndex.size(); ++i) {
+                    decoder.ringIndex[i] = Index(controls, rings[i]);
+                }
+                return DecoderComputeClick(decoder, separator);
             }
-            return DecoderComputeClick(decoder, separator);
+            case Control::EncoderFourRingsButton:
+                return EncoderFourRingsClick();
+            case Control::EncoderFiveRingsButton:
+                return EncoderFiveRingsClick();
+            case Control::EncoderToleranceWantedBox:
+                return EncoderToleranceWantedClick(Checked(controls, "CheckBox2"));
+            case Control::EncoderComputeButton: {
+                EncoderControls encoder;
+                encoder.resistanceText = Text(controls, "Edit1");
+                encoder.prefixIndex = Index(controls, "ComboBox1");
+                encoder.fourRings = Checked(controls, "RB41");
+                encoder.toleranceWanted = Checked(controls, "CheckBox2");
+                encoder.toleranceIndex = Index(controls, "ComboBox2");
+                return EncoderComputeClick(encoder, separator);
+            }
+            default:
+                break;
         }
-        case Control::EncoderFourRingsButton:
-            return EncoderFourRingsClick();
-        case Control::EncoderFiveRingsButton:
-            return EncoderFiveRingsClick();
-        case Control::EncoderToleranceWantedBox:
-            return EncoderToleranceWantedClick(Checked(controls, "CheckBox2"));
-        case Control::EncoderComputeButton: {
-            EncoderControls encoder;
-            encoder.resistanceText = Text(controls, "Edit1");
-            encoder.prefixIndex = Index(controls, "ComboBox1");
-            encoder.fourRings = Checked(controls, "RB41");
-            encoder.toleranceWanted = Checked(controls, "CheckBox2");
-            encoder.toleranceIndex = Index(controls, "ComboBox2");
-            return EncoderComputeClick(encoder, separator);
-        }
-        default:
-            break;
     }
-    return unexpected;
+    // The page wires only the handled controls; any other id is a slip of ours.
+    return {.message =
+                ClickMessage{UnexpectedErrorMessage(("kein Ereignis für " + id).c_str()), {}}};
 }
 
 }  // namespace
