@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Serves the site folder on 127.0.0.1 as a plain static web host would: the right media types,
-gzip for text when the browser takes it, and no caching beyond a check for changes.
+gzip for text when the browser takes it, no caching beyond a check for changes, no folder
+listings, and a plain error for a request no file can answer.
 
 Usage: serve.py [--port N] [--log FILE] [--isolated] SITE_FOLDER
 
@@ -34,6 +35,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = self.translate_path(self.path)
+        if "\0" in path:
+            # No file name holds a NUL (a request for /%00): the operating system would refuse it.
+            self.send_error(400, "Bad request")
+            return None
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
             if not self.path.split("?", 1)[0].endswith("/"):
@@ -63,6 +68,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return _Body(body)
+
+    def list_directory(self, path):
+        # A static host shows a folder's files to nobody: a folder without index.html is not found.
+        self.send_error(404, "File not found")
+        return None
 
     def send_response(self, code, message=None):
         super().send_response(code, message)

@@ -38,8 +38,9 @@ ohmrix_configure() {
     local dir="$1"; shift
     local wanted
     wanted="$(printf '%s\n' "${launcher[@]}" "$@")"
+    # Each step returns its failure itself: a caller may run this where set -e is off.
     if [[ ! -f "$dir/CMakeCache.txt" ]]; then
-        "${launcher[@]}" cmake -S "$OHMRIX_ROOT" -B "$dir" "$@"
+        "${launcher[@]}" cmake -S "$OHMRIX_ROOT" -B "$dir" "$@" || return
     elif [[ ! ( -f "$dir/Makefile" || -f "$dir/build.ninja" ) ||
             "$(cat "$dir/ohmrix-configure.args" 2>/dev/null)" != "$wanted" ]]; then
         # Again from the sources the folder was made for, which its cache names (a copy of
@@ -47,7 +48,7 @@ ohmrix_configure() {
         local source
         source="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$dir/CMakeCache.txt")"
         rm -f "$dir/ohmrix-configure.args"
-        "${launcher[@]}" cmake -S "${source:-$OHMRIX_ROOT}" -B "$dir" "$@"
+        "${launcher[@]}" cmake -S "${source:-$OHMRIX_ROOT}" -B "$dir" "$@" || return
     else
         return 0
     fi
@@ -56,7 +57,7 @@ ohmrix_configure() {
 
 # ohmrix_build DIR [CMAKE ARGS...]: configures by that rule, then builds everything incrementally.
 ohmrix_build() {
-    ohmrix_configure "$@"
+    ohmrix_configure "$@" || return
     cmake --build "$1" -j"$(nproc)"
 }
 

@@ -18,11 +18,14 @@ ohmrix_web_build() {
     fi
 }
 
+# Each step ends the build when it fails, by its own "|| return": called as the condition of an
+# "if", a function runs with set -e switched off, and a failed configure or build would go on
+# unnoticed where an older build is still there.
 _ohmrix_web_build() {
     local dir="$1"
-    set -e
-    ohmrix_configure "$dir/host" -DOHMRIX_BUILD_TESTS=OFF
-    cmake --build "$dir/host" -j"$(nproc)" --target ohmrix_generate_bitmaps ohmrix_render_icons
+    ohmrix_configure "$dir/host" -DOHMRIX_BUILD_TESTS=OFF || return
+    cmake --build "$dir/host" -j"$(nproc)" --target ohmrix_generate_bitmaps ohmrix_render_icons ||
+        return
     # Debian's emscripten runs its JavaScript tools with Debian's node modules (acorn).
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
     # WebAssembly's own exceptions: every current browser has them, and a click costs less
@@ -31,6 +34,6 @@ _ohmrix_web_build() {
         -DCMAKE_CXX_FLAGS="-flto -fwasm-exceptions" \
         -DCMAKE_EXE_LINKER_FLAGS="-flto -fwasm-exceptions" \
         -DOHMRIX_BUILD_GUI=OFF -DOHMRIX_BUILD_TESTS=OFF -DOHMRIX_BUILD_WEB=ON \
-        -DOHMRIX_HOST_BUILD="$dir/host" -DOHMRIX_SITE_DIR="$dir/site"
+        -DOHMRIX_HOST_BUILD="$dir/host" -DOHMRIX_SITE_DIR="$dir/site" || return
     cmake --build "$dir/page" -j"$(nproc)" --target ohmrix_site
 }

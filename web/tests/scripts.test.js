@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ./scripts/web as the README has it: it builds the site (here: finds it built), serves it on
-// 127.0.0.1 at the port asked for, says so in one line, and stops on Ctrl+C.
+// 127.0.0.1 at the port asked for, says so in one line, and stops on Ctrl+C; and the server
+// behind it and the tests.
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { once } from 'node:events';
+import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
 import { describe, it } from 'node:test';
-import { root } from './harness.js';
+import { root, StartServer } from './harness.js';
 
 const script = path.join(root, 'scripts/web');
 
@@ -55,3 +57,44 @@ describe('scripts/web', () => {
     assert.match(result.stderr, /--port takes a number/);
   });
 });
+
+// The test server stands for a plain static host: what no file answers gets a plain error, no
+// folder is listed, and the server goes on answering.
+describe('serve.py', () => {
+  const requests = [
+    ['/', 200],
+    ['/img/', 404],
+    ['/%00', 400],
+    ['/page%00.js', 400],
+    ['/nothing.js', 404],
+    ['/%2e%2e/%2e%2e/etc/passwd', 404],
+  ];
+  it('answers odd requests plainly and lists no folder', async () => {
+    const server = await StartServer();
+    try {
+      const origin = new URL(server.url);
+      for (const [target, status] of requests) {
+        // Sent as written: fetch would tidy up the dots of a path.
+        const { statusCode, body } = await RawGet(origin, target);
+        assert.equal(statusCode, status, target);
+        assert.doesNotMatch(body, /Directory listing|Traceback/, target);
+      }
+      assert.equal((await fetch(server.url)).status, 200);
+    } finally {
+      await server.stop();
+    }
+  });
+});
+
+function RawGet(origin, target) {
+  return new Promise((resolve, reject) => {
+    const request = http.get({ host: origin.hostname, port: origin.port, path: target },
+      (response) => {
+        let body = '';
+        response.setEncoding('utf8');
+        response.on('data', (chunk) => { body += chunk; });
+        response.on('end', () => resolve({ statusCode: response.statusCode, body }));
+      });
+    request.on('error', reject);
+  });
+}
