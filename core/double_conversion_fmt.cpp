@@ -20,6 +20,18 @@ namespace ohmrix {
 
 namespace {
 
+// "4.7e+03" from the digits "47" (count of them) whose first stands for 10^exponent.
+char* WriteDigits(char* out, char* last, const char* digits, std::size_t count, int exponent) {
+    *out++ = digits[0];
+    if (count > 1) {
+        *out++ = '.';
+        out = std::copy(digits + 1, digits + count, out);
+    }
+    return fmt::format_to_n(out, static_cast<std::size_t>(last - out), FMT_COMPILE("e{}{:02}"),
+                            exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent)
+        .out;
+}
+
 // fmt writes the shortest digits only in its general form ("4700", "0.047", "1e+20"); they are
 // rewritten into the scientific form std::to_chars gives ("4.7e+03", "4.7e-02", "1e+20").
 char* ShortestScientific(char* first, char* last, double value) {
@@ -62,26 +74,35 @@ char* ShortestScientific(char* first, char* last, double value) {
     if (digits[firstDigit] == '0') {
         exponent = 0;
     }
-    *out++ = digits[firstDigit];
-    if (count > firstDigit + 1) {
-        *out++ = '.';
-        out = std::copy(digits.begin() + static_cast<std::ptrdiff_t>(firstDigit) + 1,
-                        digits.begin() + static_cast<std::ptrdiff_t>(count), out);
-    }
-    return fmt::format_to_n(out, static_cast<std::size_t>(last - out), FMT_COMPILE("e{}{:02}"),
-                            exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent)
-        .out;
+    return WriteDigits(out, last, digits.data() + firstDigit, count - firstDigit, exponent);
 }
 
 }  // namespace
 
 char* WriteScientific(char* first, char* last, double value, int precision) {
-    if (precision < 0) {
+    if (precision < 0 || !std::isfinite(value)) {
         return ShortestScientific(first, last, value);
     }
-    return fmt::format_to_n(first, static_cast<std::size_t>(last - first), FMT_COMPILE("{:.{}e}"),
-                            value, precision)
-        .out;
+    // fmt's correctly rounded digits, taken from its digit generator rather than its writer of
+    // a format: that writer's branch for hexadecimal floats, never taken here, would bring the
+    // C library's printf into the web page.
+    fmt::memory_buffer digits;
+    fmt::detail::float_specs specs{};
+    specs.format = fmt::detail::float_format::exp;
+    specs.showpoint = true;  // trailing zeros are digits of the precision
+    const auto count = static_cast<std::size_t>(precision) + 1;
+    // The value is the digits times 10^lastDigitExponent; zero comes as one digit.
+    const int lastDigitExponent =
+        fmt::detail::format_float(std::fabs(value), precision + 1, specs, digits);
+    const int exponent = value == 0 ? 0 : lastDigitExponent + static_cast<int>(digits.size()) - 1;
+    while (digits.size() < count) {
+        digits.push_back('0');
+    }
+    char* out = first;
+    if (std::signbit(value)) {
+        *out++ = '-';
+    }
+    return WriteDigits(out, last, digits.data(), count, exponent);
 }
 
 bool ReadScientific(const char* first, const char* last, double& value) {

@@ -19,8 +19,11 @@ constexpr std::array<double, 4> kPrefixFactor{1, 1e3, 1e6, 1e9};
 
 // "4. Ring = Rot": the number is the label's place on the page, not the ring's place in a
 // 4-ring code.
+// labelNumber is 1 to 5: one digit, written without the C library's formatting, which the
+// web page would otherwise carry for this alone.
 RingLine Line(int labelNumber, BandColour colour) {
-    return {std::to_string(labelNumber) + ". Ring = " + std::string(BandName(colour)),
+    return {static_cast<char>('0' + labelNumber) + std::string(". Ring = ") +
+                std::string(BandName(colour)),
             RingBitmapIdOf(colour)};
 }
 
