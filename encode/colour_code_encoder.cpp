@@ -32,14 +32,14 @@ RingLine Line(int labelNumber, BandColour colour) {
 std::optional<EncoderRefusal> Encode(const EncoderInput& input, char separator,
                                      EncodedColourCode& encoded) {
     if (input.prefixIndex < -1 || input.prefixIndex >= static_cast<int>(kPrefixFactor.size())) {
-        throw std::out_of_range("prefix index");
+        throw std::out_of_range("Präfix außerhalb seiner Liste");
     }
     std::optional<BandColour> toleranceColour;
     if (input.toleranceIndex) {
         // A ticked box with nothing chosen paints the first item, 0,1 %.
         const int index = *input.toleranceIndex == -1 ? 0 : *input.toleranceIndex;
         if (index < 0 || index >= static_cast<int>(kToleranceByPercentList.size())) {
-            throw std::out_of_range("tolerance index");
+            throw std::out_of_range("Toleranz außerhalb ihrer Liste");
         }
         toleranceColour = kToleranceByPercentList[index];
     }

@@ -14,6 +14,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -33,29 +34,76 @@ namespace {
 
 using emscripten::val;
 
-std::string Text(const val& controls, const char* id) {
-    const val value = controls[id];
-    return value.isString() ? value.as<std::string>() : std::string();
-}
-
-int Index(const val& controls, const char* id) {
-    const val value = controls[id];
-    return value.isNumber() ? value.as<int>() : -1;
-}
-
-bool Checked(const val& controls, const char* id) {
-    return controls[id].isTrue();
-}
-
-char Separator(const std::string& separator) {
-    return separator == "," ? ',' : '.';
-}
-
 val Changes() {
     val changes = val::object();
     for (const char* kind : {"texts", "power", "rings", "enabled", "visible", "descriptions"}) {
         changes.set(kind, val::object());
     }
+    return changes;
+}
+
+// Every value the page hands over is checked before it is used: what none of the page's
+// controls can hold is a caller's slip, refused with the guard's message, and the page goes on.
+
+// The most characters a box takes, as in the window, whose boxes take no more.
+constexpr int kMaxTextLength = 32767;
+// The most items of a list, and characters of an item, that the page's lists come near.
+constexpr int kMaxListItems = 100;
+constexpr int kMaxItemLength = 100;
+
+[[noreturn]] void Refuse(const std::string& what) {
+    throw std::invalid_argument("ungültiger Wert für " + what);
+}
+
+bool IsObject(const val& value) {
+    return value.typeOf().as<std::string>() == "object" && !value.isNull();
+}
+
+// A string of at most maxLength characters, or the refusal of what it stands for.
+std::string String(const val& value, int maxLength, const std::string& what) {
+    if (!value.isString() || value["length"].as<int>() > maxLength) Refuse(what);
+    return value.as<std::string>();
+}
+
+// A whole number from lowest to highest, or the refusal of what it stands for.
+int Whole(const val& value, int lowest, int highest, const std::string& what) {
+    if (!value.isNumber()) Refuse(what);
+    const double number = value.as<double>();
+    // NaN fails the first comparison.
+    if (!(number >= lowest && number <= highest) || number != static_cast<int>(number)) {
+        Refuse(what);
+    }
+    return static_cast<int>(number);
+}
+
+// A box's text; a control the page did not send holds none.
+std::string Text(const val& controls, const char* id) {
+    const val value = controls[id];
+    return value.isUndefined() ? std::string() : String(value, kMaxTextLength, id);
+}
+
+// A list's item index, -1 for none.
+int Index(const val& controls, const char* id) {
+    const val value = controls[id];
+    return value.isUndefined() ? -1 : Whole(value, -1, kMaxListItems, id);
+}
+
+bool Checked(const val& controls, const char* id) {
+    const val value = controls[id];
+    if (!value.isUndefined() && !value.isTrue() && !value.isFalse()) Refuse(id);
+    return value.isTrue();
+}
+
+char Separator(const val& separator) {
+    const std::string text = String(separator, 1, "Dezimaltrennzeichen");
+    if (text != "," && text != ".") Refuse("Dezimaltrennzeichen");
+    return text[0];
+}
+
+// What the guard shows of a failure that no page turned into a message of its own.
+val Unexpected(const char* what) {
+    val changes = Changes();
+    changes.set("message", UnexpectedErrorMessage(what));
     return changes;
 }
 
@@ -93,7 +141,9 @@ val ToJs(const PageChanges& page, const val& segments) {
                     changed = true;
                 } else {
                     const val now = segments[id];
-                    slots[i] = now.isNumber() ? now.as<int>() : kPlainBodyBitmap;
+                    slots[i] = now.isUndefined() ? kPlainBodyBitmap
+                                                 : Whole(now, RingBitmapIdOf(BandColour::Schwarz),
+                                                         kQuestionMarkBitmap, id);
                 }
             }
             if (changed) {
@@ -157,31 +207,8 @@ PageChanges RunClick(const std::string& id, const val& controls, char separator)
                 ClickMessage{UnexpectedErrorMessage(("kein Ereignis für " + id).c_str()), {}}};
 }
 
-}  // namespace
-
-// A click on the control id (its design name): controls holds what each control of its page
-// holds by id (text, item index or ticked) and the segment each picture image shows;
-// separator is the browser's decimal separator, "," or ".".
-val Click(const std::string& id, const val& controls, const std::string& separator) {
-    // The window's guard: the page functions report arithmetic failures themselves, so what
-    // still comes here is a slip of ours, shown like the window shows it.
-    try {
-        return ToJs(RunClick(id, controls, Separator(separator)), controls);
-    } catch (const std::exception& error) {
-        val changes = Changes();
-        changes.set("message", UnexpectedErrorMessage(error.what()));
-        return changes;
-    } catch (...) {
-        val changes = Changes();
-        changes.set("message", UnexpectedErrorMessage(nullptr));
-        return changes;
-    }
-}
-
-// The page as the window opens it: the plain resistor in every picture, described so, and the
-// number items of the lists in the browser's decimal separator. lists: the items of each list
-// by id, as the design writes them.
-val Start(const val& lists, const std::string& separator) {
+// The page as the window opens it (see Start), with the separator checked.
+val StartPage(const val& lists, char wanted) {
     val changes = Changes();
     val items = val::object();
     for (const RingChange& image : PicturesAtStart()) {
@@ -193,20 +220,54 @@ val Start(const val& lists, const std::string& separator) {
         changes["descriptions"].set(Name(picture.leftEnd), RingsDescription(plain));
     }
     // A browser language with a decimal point would be offered items the pages refuse to read.
-    const char wanted = Separator(separator);
+    if (!IsObject(lists)) Refuse("Listen");
     for (const Control control : kNumberLists) {
         const std::string id = Name(control);
         const val list = lists[id];
-        if (wanted == ',' || !list.isArray()) continue;
+        if (list.isUndefined()) continue;
+        if (!list.isArray()) Refuse(id);
+        const int count = Whole(list["length"], 0, kMaxListItems, id);
         val texts = val::array();
-        const int count = list["length"].as<int>();
         for (int i = 0; i < count; ++i) {
-            texts.call<void>("push", ItemWithSeparator(list[i].as<std::string>(), wanted));
+            texts.call<void>("push",
+                             ItemWithSeparator(String(list[i], kMaxItemLength, id), wanted));
         }
-        items.set(id, texts);
+        if (wanted != ',') items.set(id, texts);
     }
     changes.set("items", items);
     return changes;
+}
+
+}  // namespace
+
+// A click on the control id (its design name): controls holds what each control of its page
+// holds by id (text, item index or ticked) and the segment each picture image shows;
+// separator is the browser's decimal separator, "," or ".".
+val Click(const val& id, const val& controls, const val& separator) {
+    // The window's guard: the page functions report arithmetic failures themselves, so what
+    // still comes here is a slip of ours, shown like the window shows it.
+    try {
+        const std::string control = String(id, kMaxItemLength, "Steuerelement");
+        if (!IsObject(controls)) Refuse(control);
+        return ToJs(RunClick(control, controls, Separator(separator)), controls);
+    } catch (const std::exception& error) {
+        return Unexpected(error.what());
+    } catch (...) {
+        return Unexpected(nullptr);
+    }
+}
+
+// The page as the window opens it: the plain resistor in every picture, described so, and the
+// number items of the lists in the browser's decimal separator. lists: the items of each list
+// by id, as the design writes them.
+val Start(const val& lists, const val& separator) {
+    try {
+        return StartPage(lists, Separator(separator));
+    } catch (const std::exception& error) {
+        return Unexpected(error.what());
+    } catch (...) {
+        return Unexpected(nullptr);
+    }
 }
 
 }  // namespace ohmrix
