@@ -74,6 +74,12 @@ export async function Open(browser, url, options = {}) {
     isMobile: options.isMobile || false,
     hasTouch: options.isMobile || false,
   });
+  // Every breach of the page's content security policy is written down from the start.
+  await context.addInitScript(() => {
+    self.cspViolations = [];
+    document.addEventListener('securitypolicyviolation',
+      (event) => self.cspViolations.push(`${event.effectiveDirective} ${event.blockedURI}`));
+  });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
@@ -82,7 +88,14 @@ export async function Open(browser, url, options = {}) {
   await page.waitForFunction(() => document.documentElement.dataset.ready);
   const ready = await page.evaluate(() => document.documentElement.dataset.ready);
   if (ready !== 'true') throw new Error(`the page did not start: ${errors.join('; ')}`);
+  await AssertNoPolicyViolation(page);
   return page;
+}
+
+// Fails on any breach of the content security policy that the page has seen so far.
+export async function AssertNoPolicyViolation(page) {
+  const violations = await page.evaluate(() => self.cspViolations);
+  if (violations.length) throw new Error(`content security policy breached: ${violations.join('; ')}`);
 }
 
 export async function ChooseTab(page, title) {
