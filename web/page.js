@@ -66,17 +66,23 @@
   const errorBox = byId('ErrorBox');
   let focusAfterError = null;
 
+  // A browser without <dialog> (Safari before 15.4) shows the box as a part of the page.
+  const dialogs = typeof errorBox.showModal === 'function';
+  if (!dialogs) errorBox.classList.add('no-dialog');
+
   function ShowErrorBox(message, focus) {
     byId('ErrorBoxText').textContent = message;
     focusAfterError = focus || null;
-    errorBox.showModal();
+    if (dialogs) errorBox.showModal();
+    else errorBox.setAttribute('open', '');
     byId('ErrorBoxOK').focus();
   }
 
   // Closed with OK or Escape, the box gives the focus to the control its message names; without
   // one the focus goes back where it was. It moves at once, not when the close event comes.
   function CloseErrorBox() {
-    errorBox.close();
+    if (dialogs) errorBox.close();
+    else errorBox.removeAttribute('open');
     const target = focusAfterError && byId(focusAfterError);
     focusAfterError = null;
     if (target) target.focus();
@@ -126,13 +132,17 @@
 
   // The page functions. Over the web the browser fetches ohmrix.wasm itself; a page opened
   // from a folder may not, and takes the same bytes from a script instead.
-  const ready = (typeof OhmrixModule !== 'function')
-    ? Promise.reject(new Error('ohmrix.js did not load'))
-    : location.protocol === 'file:'
+  function LoadPageFunctions() {
+    if (typeof OhmrixModule !== 'function') throw new Error('ohmrix.js did not load');
+    if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
+    return location.protocol === 'file:'
       ? LoadScript('ohmrix.wasm.js').then(() => OhmrixModule({
         wasmBinary: Uint8Array.from(atob(self.OhmrixWasm), (c) => c.charCodeAt(0)),
       }))
       : OhmrixModule();
+  }
+  // A failure to load or start, thrown at once or later, ends up as the promise's rejection.
+  const ready = new Promise((resolve) => resolve(LoadPageFunctions()));
 
   function Run(control) {
     // A radio button reports becoming checked only.
@@ -140,7 +150,7 @@
     ready.then((ohmrix) => {
       const page = control.closest('[role="tabpanel"]');
       CarryOut(ohmrix.Click(control.id, ReadControls(page), separator));
-    });
+    }, () => {});  // a page that did not start has said so once
   }
   // The controls whose events the pages handle carry the event's name.
   for (const control of document.querySelectorAll('[data-event]')) {
@@ -158,8 +168,17 @@
     CarryOut(ohmrix.Start(lists, separator));
     document.documentElement.dataset.ready = 'true';
   }, (error) => {
+    // A page that cannot compute must not look as if it could: it says what happened and what
+    // helps, where a screen reader hears it at once, and its compute buttons are greyed.
+    const notice = document.createElement('p');
+    notice.className = 'notice';
+    notice.setAttribute('role', 'alert');
+    notice.textContent = 'Die Rechenfunktionen dieser Seite konnten nicht starten. Bitte die ' +
+      'Seite neu laden; hilft das nicht, einen anderen, aktuellen Browser verwenden.';
+    document.body.prepend(notice);
+    for (const button of document.querySelectorAll('button[data-event]')) button.disabled = true;
     document.documentElement.dataset.ready = 'failed';
-    throw error;
+    console.error(error);
   });
 
   // The three pages as tabs: a click or the arrow keys choose one; only the chosen tab is a

@@ -3,16 +3,20 @@
 // a wide screen or a phone, with results shown, and with the error box open; and each picture
 // is described by its rings, as the window describes it to screen readers.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 import { ChooseTab, ServedPage } from './harness.js';
 
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+// axe-core is evaluated by the test's own channel to the browser: as a script written into the
+// page it would be blocked by the page's content security policy, as it should be.
+const axeSource = fs.readFileSync(
+  createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const OpenPage = ServedPage();
 
 async function Violations(page) {
   if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
-    await page.addScriptTag({ path: axePath });
+    await page.evaluate(axeSource);
   }
   const results = await page.evaluate(() => window.axe.run(document, {
     runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
