@@ -48,19 +48,24 @@ export async function Launch() {
 }
 
 // For a test file: serves the site and starts the browser before its tests, ends both after
-// them, and gives the function that opens the served page with Open's options.
-export function ServedPage() {
-  let server;
-  let browser;
+// them; the object's server and browser are there while the tests run.
+export function ServedSite() {
+  const site = {};
   before(async () => {
-    server = await StartServer();
-    browser = await Launch();
+    site.server = await StartServer();
+    site.browser = await Launch();
   });
   after(async () => {
-    await browser?.close();
-    await server?.stop();
+    await site.browser?.close();
+    await site.server?.stop();
   });
-  return (options = {}) => Open(browser, server.url, options);
+  return site;
+}
+
+// The same, with the function that opens the served page with Open's options.
+export function ServedPage() {
+  const served = ServedSite();
+  return (options = {}) => Open(served.browser, served.server.url, options);
 }
 
 // Opens the page in a new context and waits until the page functions have drawn it.

@@ -4,8 +4,8 @@
 // screen reader hears at once, and greys the compute buttons. Without JavaScript the page says
 // it needs it; a browser without <dialog> still shows a refusal's message.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { Launch, Open, StartServer, ErrorBoxText, FocusedId } from './harness.js';
+import { describe, it } from 'node:test';
+import { ErrorBoxText, FocusedId, Open, ServedSite } from './harness.js';
 
 const failures = [
   ['ohmrix.js is not found', (context) => context.route('**/ohmrix.js', (route) =>
@@ -20,24 +20,15 @@ const failures = [
 ];
 
 describe('a page that cannot start', () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await StartServer();
-    browser = await Launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const served = ServedSite();
 
   for (const [name, breakIt] of failures) {
     it(`says so and greys its buttons when ${name}`, async () => {
-      const context = await browser.newContext({ locale: 'de-DE' });
+      const context = await served.browser.newContext({ locale: 'de-DE' });
       try {
         await breakIt(context);
         const page = await context.newPage();
-        await page.goto(server.url);
+        await page.goto(served.server.url);
         await page.waitForFunction(() => document.documentElement.dataset.ready);
         assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), 'failed');
         const notice = page.getByRole('alert');
@@ -55,10 +46,10 @@ describe('a page that cannot start', () => {
   }
 
   it('without JavaScript says that it needs it', async () => {
-    const context = await browser.newContext({ locale: 'de-DE', javaScriptEnabled: false });
+    const context = await served.browser.newContext({ locale: 'de-DE', javaScriptEnabled: false });
     try {
       const page = await context.newPage();
-      await page.goto(server.url);
+      await page.goto(served.server.url);
       // Playwright's text search leaves <noscript> out; the notice is found by its class.
       const notice = page.locator('.notice');
       assert.ok(await notice.isVisible());
@@ -69,7 +60,7 @@ describe('a page that cannot start', () => {
   });
 
   it('without <dialog> shows a refusal on the page, and OK closes it', async () => {
-    const page = await Open(browser, server.url);
+    const page = await Open(served.browser, served.server.url);
     await page.context().addInitScript(() => {
       delete HTMLDialogElement.prototype.showModal;
       delete HTMLDialogElement.prototype.close;
