@@ -62,18 +62,24 @@ ohmrix_start() {
 }
 
 # ohmrix_screenshot NAME: the whole screen into OUT_DIR/NAME.png once it has stopped changing
-# (the window has painted); sets SHOT to its path.
+# (the window has painted); sets SHOT to its path. The text cursor of the focused field blinks,
+# so the screen never stops changing there: a shot that equals either of the two before it
+# counts as settled. Of any three shots of a screen that only blinks, two are the same,
+# however slowly a busy machine takes them.
 ohmrix_screenshot() {
     SHOT="$OHMRIX_OUT/$1.png"
-    local previous="$OHMRIX_OUT/$1.previous.png" tries
+    local previous="$OHMRIX_OUT/$1.previous.png" earlier="$OHMRIX_OUT/$1.earlier.png" tries
     import -window root "$previous"
+    rm -f "$earlier"
     for tries in $(seq 1 40); do
         sleep 0.25
         import -window root "$SHOT"
-        if [[ "$(compare -metric AE "$previous" "$SHOT" null: 2>&1)" == "0" ]]; then
-            rm -f "$previous"
+        if [[ "$(compare -metric AE "$previous" "$SHOT" null: 2>&1)" == "0" ]] ||
+            [[ -f "$earlier" && "$(compare -metric AE "$earlier" "$SHOT" null: 2>&1)" == "0" ]]; then
+            rm -f "$previous" "$earlier"
             return
         fi
+        mv "$previous" "$earlier"
         mv "$SHOT" "$previous"
     done
     echo "the screen did not settle" >&2
