@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the service worker of the site: the template with the files it keeps at once (every
 file of the site folder but itself, the segments and the script for pages opened from a
-folder), the segments by scale, and a version: the first 16 hex digits of a SHA-256 over the
+folder), the segments by scale, each file with the SHA-256 of its contents, which the worker
+checks before it keeps a file, and a version: the first 16 hex digits of a SHA-256 over the
 names and contents of every file. Usage: make_service_worker.py TEMPLATE SITE_FOLDER"""
 
 import hashlib
@@ -25,14 +26,17 @@ def main(argv):
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + b"\0" + (site / name).read_bytes())
-    segments = {"1": [], "2": [], "3": []}
-    kept = ["./"]  # the page is asked for by its folder's address too
+    def sha256(name):
+        return hashlib.sha256((site / name).read_bytes()).hexdigest()
+
+    segments = {"1": {}, "2": {}, "3": {}}
+    kept = {"./": sha256("index.html")}  # the page is asked for by its folder's address
     for name in files:
         match = SEGMENT.match(name)
         if match:
-            segments[match.group(2) or "1"].append(name)
+            segments[match.group(2) or "1"][name] = sha256(name)
         elif name not in FOLDER_ONLY and name not in KEPT_AS_FOLDER:
-            kept.append(name)
+            kept[name] = sha256(name)
     text = template.read_text(encoding="utf-8")
     text = text.replace("@VERSION@", digest.hexdigest()[:16])
     text = text.replace("@FILES@", json.dumps(kept, indent=2))

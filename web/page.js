@@ -222,15 +222,19 @@
 
   // After the first visit every file of the site comes from the browser's cache, so the page
   // works without a network: the service worker keeps the page at once, and the resistor
-  // segments drawn for this screen's pixel ratio when the page asks for them. A page opened
-  // from a folder has no service worker and needs none.
-  // It starts once the page has loaded, so that its downloads leave the page's own alone.
+  // segments drawn for this screen's pixel ratio. The page notes that ratio where every
+  // version of the worker finds it (a new one too, while it installs) and tells the running
+  // worker, in case the screen changed. A page opened from a folder has no service worker and
+  // needs none. It starts once the page has loaded, so that its downloads leave the page's own
+  // alone.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    const keep = () => navigator.serviceWorker.register('sw.js')
+    const scale = Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio || 1)));
+    const keep = () => caches.open('ohmrix.scales')
+      .then((noted) => noted.put(`ohmrix-scale?scale=${scale}`, new Response('')))
+      .catch(() => {})
+      .then(() => navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }))
       .then(() => navigator.serviceWorker.ready)
-      .then((registration) => registration.active.postMessage({
-        keepScale: Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio || 1))),
-      }))
+      .then((registration) => registration.active.postMessage({ keepScale: scale }))
       .catch(() => {});
     if (document.readyState === 'complete') keep();
     else window.addEventListener('load', keep, { once: true });

@@ -3,11 +3,12 @@
 gzip for text when the browser takes it, no caching beyond a check for changes, no folder
 listings, and a plain error for a request no file can answer.
 
-Usage: serve.py [--port N] [--log FILE] [--isolated] SITE_FOLDER
+Usage: serve.py [--port N] [--log FILE] [--isolated] [--cache-control VALUE] SITE_FOLDER
 
 --log writes one line per answer, path and the bytes of its body as sent (compressed where it
 was), for the size benchmark; --isolated makes the page cross-origin isolated, for the click
-benchmark."""
+benchmark; --cache-control sends another caching rule than "no-cache" (a host's "max-age=600",
+for the update tests)."""
 
 import argparse
 import email.utils
@@ -31,6 +32,7 @@ COMPRESSED = {".html", ".css", ".js", ".webmanifest", ".wasm"}
 class Handler(http.server.SimpleHTTPRequestHandler):
     log = None
     isolated = False
+    cache_control = "no-cache"
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
     def send_head(self):
@@ -96,7 +98,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             # microseconds instead of 100), which the click benchmark needs.
             self.send_header("Cross-Origin-Opener-Policy", "same-origin")
             self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
-        self.send_header("Cache-Control", "no-cache")
+        self.send_header("Cache-Control", Handler.cache_control)
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 
@@ -131,10 +133,12 @@ def main():
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--log")
     parser.add_argument("--isolated", action="store_true")
+    parser.add_argument("--cache-control", default="no-cache")
     parser.add_argument("site")
     args = parser.parse_args()
     Handler.log = args.log
     Handler.isolated = args.isolated
+    Handler.cache_control = args.cache_control
     handler = functools.partial(Handler, directory=args.site)
     server = Server(("127.0.0.1", args.port), handler)
     # Port 0 takes any free port; the line names the one taken.

@@ -1,21 +1,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The service worker: on the first visit it keeps every file the page needs, and from then on
 // answers from what it kept, so the page works without a network. make_service_worker.py
-// fills in the files and a version made of their contents; a new version replaces the old
-// copy once all of it is kept.
+// fills in the files with the SHA-256 of each and a version made of their contents.
+//
+// A new version is kept whole or not at all: every file is fetched past the browser's HTTP
+// cache (which on many hosts would still hold the old one for minutes or hours) and must have
+// the contents this version names, before anything is stored. Should one file fail, the new
+// version is dropped, the old one stays as it was and serves on, and the next visit tries
+// again. A version kept whole takes over at once; a page open at that moment has its scripts
+// already running and goes on with the new version's pictures, the same files by name.
 //
 // The resistor segments are drawn for 1, 2 and 3 device pixels to the pixel, and a screen uses
-// one of these sets: the page says which (keepScale), and only that set is kept. Should the
-// screen change, a segment not kept is answered with the same segment at another scale.
-// ohmrix.wasm.js serves a page opened from a folder only, and is not kept.
+// one of these sets: the page notes its scale (in the cache SCALES, before it registers the
+// worker, and by a keepScale message), and only the sets for the scales noted, or kept by the
+// version before, are kept. Should the screen change, a segment not kept is answered with the
+// same segment at another scale. ohmrix.wasm.js serves a page opened from a folder only, and
+// is not kept.
 const VERSION = 'ohmrix-@VERSION@';
 const FILES = @FILES@;
 const SEGMENTS = @SEGMENTS@;
+// Outside the versions' names ("ohmrix-"), so that no version deletes it.
+const SCALES = 'ohmrix.scales';
+const SEGMENT = /\/img\/\d+(?:@(\d)x)?\.png$/;
+
+function Hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+// The file from the host itself, once its contents are the ones named.
+async function Verified(file, sha256) {
+  const response = await fetch(new Request(file, { cache: 'reload' }));
+  if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
+  const contents = await response.clone().arrayBuffer();
+  if (Hex(await crypto.subtle.digest('SHA-256', contents)) !== sha256) {
+    throw new Error(`${file}: not the file of version ${VERSION}`);
+  }
+  return response;
+}
+
+// Stores the files ({name: SHA-256}) in the cache once every one of them has been verified.
+async function KeepWhole(cache, files) {
+  const names = Object.keys(files);
+  const responses = await Promise.all(names.map((name) => Verified(name, files[name])));
+  await Promise.all(names.map((name, i) => cache.put(name, responses[i])));
+}
+
+// The scales whose segments a new version keeps: those the pages noted and those an older
+// version kept.
+async function ScalesToKeep() {
+  const scales = new Set();
+  const noted = await caches.open(SCALES);
+  for (const request of await noted.keys()) {
+    scales.add(new URL(request.url).searchParams.get('scale'));
+  }
+  for (const name of await caches.keys()) {
+    if (!name.startsWith('ohmrix-') || name === VERSION) continue;
+    for (const request of await (await caches.open(name)).keys()) {
+      const match = SEGMENT.exec(new URL(request.url).pathname);
+      if (match) scales.add(match[1] || '1');
+    }
+  }
+  return Array.from(scales).filter((scale) => SEGMENTS[scale]);
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(VERSION)
-    .then((cache) => cache.addAll(FILES))
-    .then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const files = Object.assign({}, FILES, ...(await ScalesToKeep()).map((s) => SEGMENTS[s]));
+    const fresh = !(await caches.has(VERSION));
+    const cache = await caches.open(VERSION);
+    try {
+      await KeepWhole(cache, files);
+    } catch (failure) {
+      // Nothing half kept stays behind: the version before serves on.
+      if (fresh) await caches.delete(VERSION);
+      throw failure;
+    }
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener('activate', (event) => {
@@ -30,11 +91,11 @@ self.addEventListener('message', (event) => {
   const segments = SEGMENTS[String(event.data && event.data.keepScale)];
   if (!segments) return;
   event.waitUntil(caches.open(VERSION).then(async (cache) => {
-    const missing = [];
-    for (const file of segments) {
-      if (!(await cache.match(file))) missing.push(file);
+    const missing = {};
+    for (const file of Object.keys(segments)) {
+      if (!(await cache.match(file))) missing[file] = segments[file];
     }
-    await cache.addAll(missing);
+    await KeepWhole(cache, missing);
   }));
 });
 

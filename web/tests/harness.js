@@ -16,10 +16,11 @@ export const root = path.resolve(here, '../..');
 export const site = process.env.OHMRIX_SITE || path.join(root, 'build-web/site');
 const browserPath = process.env.OHMRIX_CHROMIUM || '/usr/bin/chromium';
 
-// Serves the site on a free port of 127.0.0.1 until stop().
-export async function StartServer(folder = site) {
-  const server = spawn('python3', [path.join(root, 'web/serve.py'), '--port', '0', folder],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
+// Serves the site on a free port of 127.0.0.1 until stop(); cacheControl is the caching rule
+// the server sends with every answer.
+export async function StartServer(folder = site, { cacheControl = 'no-cache' } = {}) {
+  const server = spawn('python3', [path.join(root, 'web/serve.py'), '--port', '0',
+    '--cache-control', cacheControl, folder], { stdio: ['ignore', 'pipe', 'inherit'] });
   let output = '';
   const url = await new Promise((resolve, reject) => {
     server.stdout.on('data', (chunk) => {
@@ -95,6 +96,41 @@ export async function Open(browser, url, options = {}) {
   if (ready !== 'true') throw new Error(`the page did not start: ${errors.join('; ')}`);
   await AssertNoPolicyViolation(page);
   return page;
+}
+
+// Waits until the service worker is running and has kept the page for use without a
+// network, with the segments for the screen's scale (one of them: segment); gives the kept
+// version's name.
+export async function KeptForOffline(page, segment = 'img/105@2x.png') {
+  return page.evaluate(async (segment) => {
+    const registration = await navigator.serviceWorker.ready;
+    for (let i = 0; i < 200; ++i) {
+      const names = (await caches.keys()).filter((name) => name.startsWith('ohmrix-'));
+      if (names.length === 1 && registration.active?.state === 'activated' &&
+          !registration.installing && !registration.waiting &&
+          await (await caches.open(names[0])).match(segment)) return names[0];
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    throw new Error('the service worker kept nothing for use without a network');
+  }, segment);
+}
+
+// Computes on the calculator page and checks the result and that no picture is broken:
+// every segment shown came from somewhere.
+export async function ComputesWithPictures(page) {
+  await page.locator('#CB1').fill('12');
+  await page.locator('#CB2').fill('2');
+  await page.locator('#CB3').fill('20');
+  await page.locator('#Button1').click();
+  if (await ErrorBoxText(page) !== null) throw new Error(await ErrorBoxText(page));
+  const result = await Text(page, 'Label16');
+  if (result !== '560,0 Ohm') throw new Error(`computed ${result}, expected 560,0 Ohm`);
+  await page.waitForFunction(() => Array.from(document.querySelectorAll('.picture img[src]'))
+    .every((image) => image.complete), null, { timeout: 5000 });
+  const broken = await page.evaluate(() => Array.from(document.querySelectorAll('.picture img'))
+    .filter((image) => image.getAttribute('src') && !(image.complete && image.naturalWidth > 0))
+    .map((image) => image.id));
+  if (broken.length) throw new Error(`broken pictures: ${broken.join(', ')}`);
 }
 
 // Fails on any breach of the content security policy that the page has seen so far.

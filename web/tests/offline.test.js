@@ -6,7 +6,9 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { ErrorBoxText, Launch, Open, site, StartServer, Text } from './harness.js';
+import {
+  ComputesWithPictures, KeptForOffline, Launch, Open, site, StartServer, Text,
+} from './harness.js';
 
 let browser;
 before(async () => {
@@ -16,43 +18,20 @@ after(async () => {
   await browser?.close();
 });
 
-async function ComputeAndCheck(page) {
-  await page.locator('#CB1').fill('12');
-  await page.locator('#CB2').fill('2');
-  await page.locator('#CB3').fill('20');
-  await page.locator('#Button1').click();
-  assert.equal(await ErrorBoxText(page), null);
-  assert.equal(await Text(page, 'Label16'), '560,0 Ohm');
-  // Every segment shown came from somewhere: none is broken.
-  const broken = await page.evaluate(() => Array.from(document.querySelectorAll('.picture img'))
-    .filter((image) => image.getAttribute('src') && !(image.complete && image.naturalWidth > 0))
-    .map((image) => image.id));
-  assert.deepEqual(broken, []);
-}
-
 describe('offline', () => {
   it('reloads and computes after the server has stopped', async () => {
     const server = await StartServer();
     let page;
     try {
       page = await Open(browser, server.url, { serviceWorkers: 'allow', scale: 2 });
-      // The worker has the page and this screen's segments once the page's request is done.
-      await page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.ready;
-        for (let i = 0; i < 100; ++i) {
-          const names = await caches.keys();
-          const cache = names.length ? await caches.open(names[0]) : null;
-          if (cache && registration.active && await cache.match('img/105@2x.png')) return;
-          await new Promise((resolve) => setTimeout(resolve, 100));
-        }
-        throw new Error('the service worker kept no segments');
-      });
+      // The worker has the page and this screen's segments.
+      await KeptForOffline(page);
     } finally {
       await server.stop();
     }
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-    await ComputeAndCheck(page);
+    await ComputesWithPictures(page);
     // A ring colour not shown before the network went comes from the cache too.
     await page.locator('#CB3').fill('15');
     await page.locator('#Button1').click();
@@ -63,7 +42,7 @@ describe('offline', () => {
 
   it('works opened from its folder, without a server', async () => {
     const page = await Open(browser, pathToFileURL(path.join(site, 'index.html')).href);
-    await ComputeAndCheck(page);
+    await ComputesWithPictures(page);
     assert.deepEqual(page.errors, []);
   });
 
