@@ -25,6 +25,14 @@ import xml.etree.ElementTree as ET
 
 IMAGE_NAME = re.compile(r"^(Ring)?Image\d+$")
 # The window shows the credit settings in these labels instead of their placeholder text.
+# Where the page takes the window's layout: wide enough for the window, and worked with a mouse
+# (or no pointer at all). A touch screen gets the flowing layout with its larger text and
+# targets at any width: a phone held sideways, a tablet. site.css uses the same query.
+WINDOW_LAYOUT = "(min-width: 649px) and (pointer: fine), (min-width: 649px) and (pointer: none)"
+# A number field: the decimal keyboard, whose Enter computes, no capitals, corrections or
+# suggestions.
+NUMBER_FIELD = ('inputmode="decimal" enterkeyhint="go" autocapitalize="off" autocorrect="off" '
+                'autocomplete="off" spellcheck="false"')
 CREDIT_LABELS = {"Label22": "CREDIT_LINK_TEXT", "Label32": "CREDIT_TEXT", "Label41": "CREDIT_TEXT"}
 
 
@@ -208,8 +216,7 @@ class Writer:
             if control.flag("editable"):
                 # An editable list: typed text, with the design's items offered.
                 out.append(f'{indent}<input id="{name}" class="field" type="text" list="{name}Items" '
-                           f'inputmode="decimal" autocomplete="off" spellcheck="false"{label}'
-                           f'{" disabled" if disabled else ""}>')
+                           f'{NUMBER_FIELD}{label}{" disabled" if disabled else ""}>')
                 out.append(f'{indent}<datalist id="{name}Items">')
                 for item in control.items:
                     out.append(f'{indent}  <option value="{attr_text(item)}"></option>')
@@ -240,8 +247,7 @@ class Writer:
                        f'{text(control.props.get("text"))}</button>')
         elif cls == "QLineEdit":
             self.place(f"#{name}", control.geometry)
-            out.append(f'{indent}<input id="{name}" class="field" type="text" inputmode="decimal" '
-                       f'autocomplete="off" spellcheck="false"{label}>')
+            out.append(f'{indent}<input id="{name}" class="field" type="text" {NUMBER_FIELD}{label}>')
         elif cls == "QFrame":
             self.place(f"#{name}", control.geometry)
             out.append(f'{indent}<hr id="{name}" class="bevel">')
@@ -316,6 +322,8 @@ def main(argv):
                         f'{"" if selected else " tabindex=-1"}>{text(title)}</button>')
         body = []
         writer.container(page, body, "      ")
+        # What a click computed, read out by a screen reader after the click (page.js writes it).
+        body.append(f'      <div class="visually-hidden" id="{page.name}Said" role="status"></div>')
         pages.append(f'    <div class="page" id="{page.name}" role="tabpanel" '
                      f'aria-labelledby="{page.name}Tab"{"" if selected else " hidden"}>\n'
                      + "\n".join(body) + "\n    </div>")
@@ -341,7 +349,7 @@ def main(argv):
                 "   the page's colours with the power classes readable on them (4.5:1). */\n")
         for rule in colour_rules(facts["colours"]):
             f.write(rule + "\n")
-        f.write("@media (min-width: 649px) {\n")
+        f.write(f"@media {WINDOW_LAYOUT} {{\n")
         for rule in writer.css:
             f.write(f"  {rule}\n")
         f.write("}\n")

@@ -99,11 +99,42 @@
     if (target) target.focus();
   });
 
+  // A power's class in words, hidden beside its coloured text: a screen reader hears it there.
+  function ShowPowerWords(label, words) {
+    let said = byId(label.id + 'Load');
+    if (!said) {
+      said = document.createElement('span');
+      said.id = label.id + 'Load';
+      said.className = 'visually-hidden';
+      label.after(said);
+    }
+    label.dataset.powerWords = words;
+    said.textContent = words ? `(${words})` : '';
+  }
+
+  // What a click computed, said once to a screen reader: every result the page shows, each
+  // with its caption ("Empfohlener Widerstand: 560,0 Ohm."). The region is emptied first and
+  // filled a moment later, so that the same result after a second click is said again.
+  let announcement = 0;
+  function Announce(page) {
+    const region = page.querySelector('[role="status"]');
+    const said = Array.from(page.querySelectorAll('[data-caption]'))
+      .filter((result) => !result.closest('[hidden]'))
+      .map((result) => `${result.dataset.caption}: ${result.textContent}` +
+        `${result.dataset.powerWords ? ', ' + result.dataset.powerWords : ''}.`);
+    region.textContent = '';
+    clearTimeout(announcement);
+    announcement = setTimeout(() => { region.textContent = said.join(' '); }, 100);
+  }
+
   // Carries out what the C++ returned for a click, in the window's order: results first, then
   // the message of a refusal or an arithmetic error.
   function CarryOut(effects) {
     for (const [id, text] of Object.entries(effects.texts || {})) byId(id).textContent = text;
     for (const [id, power] of Object.entries(effects.power || {})) byId(id).dataset.power = power;
+    for (const [id, words] of Object.entries(effects.powerWords || {})) {
+      ShowPowerWords(byId(id), words);
+    }
     for (const [id, segment] of Object.entries(effects.rings || {})) ShowSegment(byId(id), segment);
     for (const [id, enabled] of Object.entries(effects.enabled || {})) Enable(byId(id), enabled);
     for (const [id, shown] of Object.entries(effects.visible || {})) byId(id).hidden = !shown;
@@ -149,7 +180,10 @@
     if (control.type === 'radio' && !control.checked) return;
     ready.then((ohmrix) => {
       const page = control.closest('[role="tabpanel"]');
-      CarryOut(ohmrix.Click(control.id, ReadControls(page), separator));
+      const effects = ohmrix.Click(control.id, ReadControls(page), separator);
+      CarryOut(effects);
+      // A refusal speaks through its box; new results through the page's status line.
+      if (!effects.message && Object.keys(effects.texts || {}).length) Announce(page);
     }, () => {});  // a page that did not start has said so once
   }
   // The controls whose events the pages handle carry the event's name.

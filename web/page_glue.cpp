@@ -24,6 +24,7 @@
 #include "core/page_changes.h"
 #include "core/page_events.h"
 #include "core/pictures.h"
+#include "core/power_load_class.h"
 #include "decode/decoder_clicks.h"
 #include "encode/encoder_clicks.h"
 #include "led/calculator_clicks.h"
@@ -36,7 +37,8 @@ using emscripten::val;
 
 val Changes() {
     val changes = val::object();
-    for (const char* kind : {"texts", "power", "rings", "enabled", "visible", "descriptions"}) {
+    for (const char* kind :
+         {"texts", "power", "powerWords", "rings", "enabled", "visible", "descriptions"}) {
         changes.set(kind, val::object());
     }
     return changes;
@@ -118,6 +120,8 @@ val ToJs(const PageChanges& page, const val& segments) {
     for (const auto& change : page.texts) changes["texts"].set(Name(change.label), change.text);
     for (const auto& change : page.powerClasses) {
         changes["power"].set(Name(change.label), static_cast<int>(change.powerClass));
+        changes["powerWords"].set(Name(change.label),
+                                  std::string(PowerLoadWords(change.powerClass)));
     }
     std::map<std::string, RingBitmapId, std::less<>> shown;
     for (const auto& change : page.rings) {

@@ -4,6 +4,7 @@
 // images as bare pixels, or with --ico one Windows icon file holding the given sizes.
 #include <QBuffer>
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,9 +17,9 @@
 
 namespace {
 
-QImage Render(QSvgRenderer& renderer, int size) {
+QImage Render(QSvgRenderer& renderer, int size, const QColor& background = Qt::transparent) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    image.fill(background);
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
@@ -191,10 +192,17 @@ int main(int argc, char* argv[]) {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool ico = mode == "--ico";
     const bool raw = mode == "--raw";
-    const int first = ico || raw ? 2 : 1;
-    if (argc < first + 3) {
+    // --maskable COLOUR: the icon on an opaque square of that colour, for home screens that cut
+    // icons into their own shape (the resistor's body lies inside the middle 80 %, which every
+    // such shape keeps) or that show no transparency (iOS); written as maskable-SIZE.png.
+    const bool maskable = mode == "--maskable";
+    const int first = ico || raw ? 2 : maskable ? 3 : 1;
+    const QColor background = maskable && argc > 2 ? QColor(QString::fromLatin1(argv[2]))
+                                                   : QColor(Qt::transparent);
+    if (argc < first + 3 || !background.isValid()) {
         std::fputs("usage: ohmrix_render_icons ICON.svg OUTPUT_DIR SIZE...\n"
                    "       ohmrix_render_icons --raw ICON.svg OUTPUT_DIR SIZE...\n"
+                   "       ohmrix_render_icons --maskable COLOUR ICON.svg OUTPUT_DIR SIZE...\n"
                    "       ohmrix_render_icons --ico ICON.svg OUTPUT.ico SIZE[x16]...\n",
                    stderr);
         return 2;
@@ -213,10 +221,13 @@ int main(int argc, char* argv[]) {
     }
     for (int i = first + 2; i < argc; ++i) {
         const int size = QByteArray(argv[i]).toInt();
-        const QString path = QString::fromLocal8Bit(argv[first + 1]) +
-                             QString::fromLatin1(raw ? "/%1.rgba" : "/%1.png").arg(size);
-        const bool written = size > 0 && (raw ? WriteRawPixels(renderer, path, size)
-                                              : Render(renderer, size).save(path, "PNG"));
+        const QString path =
+            QString::fromLocal8Bit(argv[first + 1]) +
+            QString::fromLatin1(raw ? "/%1.rgba" : maskable ? "/maskable-%1.png" : "/%1.png")
+                .arg(size);
+        const bool written =
+            size > 0 && (raw ? WriteRawPixels(renderer, path, size)
+                             : Render(renderer, size, background).save(path, "PNG"));
         if (!written) {
             std::fprintf(stderr, "cannot write a %s x %s icon to %s\n", argv[i], argv[i],
                          qPrintable(path));
