@@ -3,9 +3,9 @@
 // answers from what it kept, so the page works without a network. make_service_worker.py
 // fills in the files with the SHA-256 of each and a version made of their contents.
 //
-// A new version is kept whole or not at all: every file is fetched past the browser's HTTP
-// cache (which on many hosts would still hold the old one for minutes or hours) and must have
-// the contents this version names, before anything is stored. Should one file fail, the new
+// A new version is kept whole or not at all: every file is asked of the host past the
+// freshness of the browser's HTTP cache (which on many hosts would still hold the old one for
+// minutes or hours) and must have the contents this version names, before anything is stored. Should one file fail, the new
 // version is dropped, the old one stays as it was and serves on, and the next visit tries
 // again. A version kept whole takes over at once; a page open at that moment has its scripts
 // already running and goes on with the new version's pictures, the same files by name.
@@ -27,15 +27,19 @@ function Hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
 }
 
-// The file from the host itself, once its contents are the ones named.
+// The file from the host itself, once its contents are the ones named. The browser's copy
+// serves when the host confirms it is current (no download twice on a first visit); should it
+// still not be the file named (changed within the same second), the file is fetched whole.
 async function Verified(file, sha256) {
-  const response = await fetch(new Request(file, { cache: 'reload' }));
-  if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
-  const contents = await response.clone().arrayBuffer();
-  if (Hex(await crypto.subtle.digest('SHA-256', contents)) !== sha256) {
-    throw new Error(`${file}: not the file of version ${VERSION}`);
+  let failure;
+  for (const cache of ['no-cache', 'reload']) {
+    const response = await fetch(new Request(file, { cache }));
+    if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
+    const contents = await response.clone().arrayBuffer();
+    if (Hex(await crypto.subtle.digest('SHA-256', contents)) === sha256) return response;
+    failure = new Error(`${file}: not the file of version ${VERSION}`);
   }
-  return response;
+  throw failure;
 }
 
 // Stores the files ({name: SHA-256}) in the cache once every one of them has been verified.
@@ -64,6 +68,8 @@ async function ScalesToKeep() {
 }
 
 self.addEventListener('install', (event) => {
+  // Takes over as soon as it is installed: a version that fails to install is dropped anyway.
+  self.skipWaiting();
   event.waitUntil((async () => {
     const files = Object.assign({}, FILES, ...(await ScalesToKeep()).map((s) => SEGMENTS[s]));
     const fresh = !(await caches.has(VERSION));
@@ -75,7 +81,6 @@ self.addEventListener('install', (event) => {
       if (fresh) await caches.delete(VERSION);
       throw failure;
     }
-    await self.skipWaiting();
   })());
 });
 
