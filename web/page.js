@@ -263,11 +263,22 @@
   // alone.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     const scale = Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio || 1)));
+    // A new version that has kept all of itself takes over at once, so that the next load is
+    // all new; it asks for that itself, and the page asks it again (Chromium may let it wait).
+    const takeOver = (worker) => worker && worker.postMessage({ activate: true });
+    const watch = (worker) => worker && worker.addEventListener('statechange', () => {
+      if (worker.state === 'installed') takeOver(worker);
+    });
     const keep = () => caches.open('ohmrix.scales')
       .then((noted) => noted.put(`ohmrix-scale?scale=${scale}`, new Response('')))
       .catch(() => {})
       .then(() => navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }))
-      .then(() => navigator.serviceWorker.ready)
+      .then((registration) => {
+        takeOver(registration.waiting);
+        watch(registration.installing);
+        registration.addEventListener('updatefound', () => watch(registration.installing));
+        return navigator.serviceWorker.ready;
+      })
       .then((registration) => registration.active.postMessage({ keepScale: scale }))
       .catch(() => {});
     if (document.readyState === 'complete') keep();

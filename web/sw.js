@@ -93,6 +93,12 @@ self.addEventListener('activate', (event) => {
 });
 
 self.addEventListener('message', (event) => {
+  // A page that finds this version waiting asks it to take over (a browser may let a version
+  // that asked to in its install wait on).
+  if (event.data && event.data.activate) {
+    event.waitUntil(self.skipWaiting());
+    return;
+  }
   const segments = SEGMENTS[String(event.data && event.data.keepScale)];
   if (!segments) return;
   event.waitUntil(caches.open(VERSION).then(async (cache) => {

@@ -27,10 +27,14 @@ OHMRIX_FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
 # and the icon renderer are built for this machine.
 OHMRIX_WEB_PACKAGES=(emscripten libfmt-dev libfast-float-dev python3 "${OHMRIX_BUILD_PACKAGES[@]}")
 
-# The pure libraries' suites under node and the page in Debian's chromium. GoogleTest comes as
-# sources and is built with emscripten.
+# The pure libraries' suites under node and the page in three browser engines: Debian's
+# chromium, firefox-esr, and WebKitGTK's MiniBrowser with its WebKitWebDriver (its GL drivers,
+# only recommended, named here), in an Xvfb; locales has the definitions that the WebKit tests
+# make their German and English locales from (localedef, into a folder of their own). GoogleTest
+# comes as sources and is built with emscripten.
 OHMRIX_BROWSER_TEST_PACKAGES=(cmake make emscripten nodejs googletest libfmt-dev
-                              libfast-float-dev chromium fonts-liberation python3)
+                              libfast-float-dev chromium firefox-esr webkit2gtk-driver
+                              libgl1-mesa-dri xvfb locales fonts-liberation python3)
 
 # The Windows build: the MinGW-w64 toolchain, Debian's Qt for the tools that run while
 # building (moc, rcc, uic) and its source for the static Qt, the installer and the zip.

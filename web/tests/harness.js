@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What every browser test shares: the built site served on 127.0.0.1 by web/serve.py, Debian's
-// chromium driven by playwright-core, and small helpers that use the page as a person does
+// What every browser test shares: the built site served on 127.0.0.1 by web/serve.py, the
+// browser of the engine that OHMRIX_ENGINE names (engines.js: chromium through playwright-core
+// by default, firefox-esr, WebKitGTK), and small helpers that use the page as a person does
 // (typing, clicking, keys) and read it back by the design's ids.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import zlib from 'node:zlib';
 import { after, before } from 'node:test';
-import { chromium } from 'playwright-core';
+import { Cannot, Launch as LaunchEngine } from './engines.js';
+import { PngPixels } from './support.js';
+
+export { Cannot, engine } from './engines.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '../..');
 export const site = process.env.OHMRIX_SITE || path.join(root, 'build-web/site');
-const browserPath = process.env.OHMRIX_CHROMIUM || '/usr/bin/chromium';
 
 // Serves the site on a free port of 127.0.0.1 until stop(); cacheControl is the caching rule
 // the server sends with every answer.
@@ -40,12 +42,9 @@ export async function StartServer(folder = site, { cacheControl = 'no-cache' } =
   };
 }
 
+// The engine's browser, with the part of playwright's Browser the tests use.
 export async function Launch() {
-  return chromium.launch({
-    executablePath: browserPath,
-    // Colours exactly as the files say, so that pixels can be compared.
-    args: ['--no-sandbox', '--force-color-profile=srgb', '--disable-gpu'],
-  });
+  return LaunchEngine();
 }
 
 // For a test file: serves the site and starts the browser before its tests, ends both after
@@ -69,6 +68,13 @@ export function ServedPage() {
   return (options = {}) => Open(served.browser, served.server.url, options);
 }
 
+// Runs in the page: writes down every breach of its content security policy in cspViolations.
+function RecordViolations() {
+  self.cspViolations = [];
+  document.addEventListener('securitypolicyviolation',
+    (event) => self.cspViolations.push(`${event.effectiveDirective} ${event.blockedURI}`));
+}
+
 // Opens the page in a new context and waits until the page functions have drawn it.
 export async function Open(browser, url, options = {}) {
   const context = await browser.newContext({
@@ -80,12 +86,10 @@ export async function Open(browser, url, options = {}) {
     isMobile: options.isMobile || false,
     hasTouch: options.isMobile || false,
   });
-  // Every breach of the page's content security policy is written down from the start.
-  await context.addInitScript(() => {
-    self.cspViolations = [];
-    document.addEventListener('securitypolicyviolation',
-      (event) => self.cspViolations.push(`${event.effectiveDirective} ${event.blockedURI}`));
-  });
+  // Every breach of the page's content security policy is written down from the start; in an
+  // engine that cannot run a script before the page's own, from when the page is ready.
+  const early = !Cannot('scripts first');
+  if (early) await context.addInitScript(RecordViolations);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
@@ -94,6 +98,7 @@ export async function Open(browser, url, options = {}) {
   await page.waitForFunction(() => document.documentElement.dataset.ready);
   const ready = await page.evaluate(() => document.documentElement.dataset.ready);
   if (ready !== 'true') throw new Error(`the page did not start: ${errors.join('; ')}`);
+  if (!early) await page.evaluate(RecordViolations);
   await AssertNoPolicyViolation(page);
   return page;
 }
@@ -187,57 +192,12 @@ export async function FocusedId(page) {
 // The pixels of a PNG (8 bits per channel, RGB or RGBA, not interlaced), as chromium's
 // screenshots are, as { width, height, at(x, y) -> [r, g, b] }.
 export function DecodePng(buffer) {
-  let offset = 8;
-  let width = 0;
-  let height = 0;
-  let channels = 0;
-  const data = [];
-  while (offset < buffer.length) {
-    const length = buffer.readUInt32BE(offset);
-    const type = buffer.toString('latin1', offset + 4, offset + 8);
-    const body = buffer.subarray(offset + 8, offset + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      const colourType = body[9];
-      if (body[8] !== 8 || body[12] !== 0 || (colourType !== 2 && colourType !== 6)) {
-        throw new Error('DecodePng reads 8-bit RGB(A) PNGs without interlacing only');
-      }
-      channels = colourType === 6 ? 4 : 3;
-    } else if (type === 'IDAT') {
-      data.push(body);
-    }
-    offset += 12 + length;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(data));
-  const stride = width * channels;
-  const pixels = Buffer.alloc(height * stride);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-    for (let x = 0; x < stride; ++x) {
-      const a = x >= channels ? pixels[y * stride + x - channels] : 0;
-      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
-      const c = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
-      let value = line[x];
-      if (filter === 1) value += a;
-      else if (filter === 2) value += b;
-      else if (filter === 3) value += (a + b) >> 1;
-      else if (filter === 4) {
-        const p = a + b - c;
-        const pa = Math.abs(p - a);
-        const pb = Math.abs(p - b);
-        const pc = Math.abs(p - c);
-        value += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      }
-      pixels[y * stride + x] = value & 0xff;
-    }
-  }
+  const { width, height, channels, pixels } = PngPixels(buffer);
   return {
     width,
     height,
     at(x, y) {
-      const i = y * stride + x * channels;
+      const i = (y * width + x) * channels;
       return [pixels[i], pixels[i + 1], pixels[i + 2]];
     },
   };

@@ -5,7 +5,7 @@
 // typed point is always taken.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { ErrorBoxText, FocusedId, ServedPage, Text } from './harness.js';
+import { engine, ErrorBoxText, FocusedId, ServedPage, Text } from './harness.js';
 
 const OpenPage = ServedPage();
 
@@ -22,9 +22,12 @@ async function TabStops(page, count) {
 describe('keyboard', () => {
   it('tabs through each page in reading order, skipping what is greyed', async () => {
     const page = await OpenPage();
-    // The tab bar is one stop; after the page's last control the focus leaves the page.
+    // The tab bar is one stop; after the page's last control the focus leaves the page (to the
+    // browser's own controls), or starts over at the first stop where the browser has none to
+    // take it (WebKit's MiniBrowser).
+    const afterLast = engine === 'webkit' ? 'TabSheet1Tab' : '';
     assert.deepEqual(await TabStops(page, 9), ['TabSheet1Tab', 'CB1', 'CB2', 'CB3', 'CheckBox1',
-      'CheckBox3', 'Button1', 'Label22', '']);
+      'CheckBox3', 'Button1', 'Label22', afterLast]);
 
     await page.locator('#TabSheet1Tab').focus();
     await page.keyboard.press('ArrowRight');

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import {
-  ComputesWithPictures, KeptForOffline, Launch, Open, site, StartServer, Text,
+  Cannot, ComputesWithPictures, KeptForOffline, Launch, Open, site, StartServer, Text,
 } from './harness.js';
 
 let browser;
@@ -40,10 +40,11 @@ describe('offline', () => {
       .every((image) => image.complete && image.naturalWidth > 0));
   });
 
-  it('works opened from its folder, without a server', async () => {
+  it('works opened from its folder, without a server', async (t) => {
     const page = await Open(browser, pathToFileURL(path.join(site, 'index.html')).href);
     await ComputesWithPictures(page);
-    assert.deepEqual(page.errors, []);
+    await t.test('without an uncaught error', { skip: Cannot('page errors') },
+      () => assert.deepEqual(page.errors, []));
   });
 
   it('offers a manifest with the program\'s icon', async () => {

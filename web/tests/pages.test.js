@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  Choose, ChooseTab, ErrorBoxText, FocusedId, ServedPage, SetTicked, Text, Texts, Type,
+  Cannot, Choose, ChooseTab, ErrorBoxText, FocusedId, ServedPage, SetTicked, Text, Texts, Type,
 } from './harness.js';
 
 const OpenPage = ServedPage();
@@ -28,7 +28,7 @@ function Segments(page, ids) {
 const calculatorRings = ['RingImage1', 'RingImage2', 'RingImage3', 'RingImage4', 'RingImage5'];
 
 describe('calculator page', () => {
-  it('starts as the window does: zero results, no tolerance, the plain resistor', async () => {
+  it('starts as the window does: zero results, no tolerance, the plain resistor', async (t) => {
     const page = await OpenPage();
     assert.equal(await page.title(), 'Ohmrix @ example.org');
     assert.deepEqual(await Texts(page, ['Label2', 'Label4', 'Label16', 'Label17', 'Label18']),
@@ -38,7 +38,8 @@ describe('calculator page', () => {
     assert.deepEqual(await Segments(page, ['Image2', ...calculatorRings, 'Image3']),
       ['120', '112', '112', '112', '112', '112', '121']);
     assert.equal(await page.locator('#Image2Rings').textContent(), 'Ringe: keine');
-    assert.deepEqual(page.errors, []);
+    await t.test('without an uncaught error', { skip: Cannot('page errors') },
+      () => assert.deepEqual(page.errors, []));
   });
 
   it('computes 12 V, 2 V, 20 mA with 10 % tolerance and paints 560 ohms', async () => {
@@ -133,18 +134,19 @@ describe('calculator page', () => {
     assert.equal(await Text(page, 'Label16'), '560,0 Ohm');
   });
 
-  it('opens the web address in a new tab without a handle on this one', async () => {
-    const page = await OpenPage();
-    const link = page.locator('#Label22');
-    assert.equal(await link.textContent(), '(c) Ohmrix-Team - www.example.org');
-    assert.equal(await link.getAttribute('href'), 'https://www.example.org/ohmrix/');
-    assert.equal(await link.getAttribute('target'), '_blank');
-    await page.context().route('https://www.example.org/**',
-      (route) => route.fulfill({ body: '<title>x</title>', contentType: 'text/html' }));
-    const [popup] = await Promise.all([page.waitForEvent('popup'), link.click()]);
-    await popup.waitForURL('https://www.example.org/ohmrix/');
-    assert.equal(await popup.evaluate(() => window.opener), null);
-  });
+  it('opens the web address in a new tab without a handle on this one',
+    { skip: Cannot('answer requests') }, async () => {
+      const page = await OpenPage();
+      const link = page.locator('#Label22');
+      assert.equal(await link.textContent(), '(c) Ohmrix-Team - www.example.org');
+      assert.equal(await link.getAttribute('href'), 'https://www.example.org/ohmrix/');
+      assert.equal(await link.getAttribute('target'), '_blank');
+      await page.context().route('https://www.example.org/**',
+        (route) => route.fulfill({ body: '<title>x</title>', contentType: 'text/html' }));
+      const [popup] = await Promise.all([page.waitForEvent('popup'), link.click()]);
+      await popup.waitForURL('https://www.example.org/ohmrix/');
+      assert.equal(await popup.evaluate(() => window.opener), null);
+    });
 });
 
 describe('decoder page', () => {

@@ -6,21 +6,12 @@ import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { once } from 'node:events';
 import http from 'node:http';
-import net from 'node:net';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 import { root, StartServer } from './harness.js';
+import { FreePort } from './support.js';
 
 const script = path.join(root, 'scripts/web');
-
-async function FreePort() {
-  const server = net.createServer().listen(0, '127.0.0.1');
-  await once(server, 'listening');
-  const { port } = server.address();
-  server.close();
-  await once(server, 'close');
-  return port;
-}
 
 describe('scripts/web', () => {
   it('serves the site on the port asked for until Ctrl+C, saying so in one line', async () => {

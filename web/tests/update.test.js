@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
-  ComputesWithPictures, KeptForOffline, Launch, Open, root, site, StartServer,
+  Cannot, ComputesWithPictures, KeptForOffline, Launch, Open, root, site, StartServer,
 } from './harness.js';
 
 const MARKER = '/* version 2 */';
@@ -92,8 +92,14 @@ async function UpdateSettled(page) {
   });
 }
 
-// Reloads and gives the texts of the page's scripts as the browser received them.
+// Reloads and gives the texts of the page's scripts as the browser received them (null where
+// the engine's automation does not show what the browser received).
 async function ReloadScripts(page) {
+  if (Cannot('see responses')) {
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    return null;
+  }
   const scripts = [];
   const listener = (response) => {
     if (/\/(page|ohmrix)\.js$/.test(response.url())) scripts.push(response.text());
@@ -107,7 +113,7 @@ async function ReloadScripts(page) {
 
 describe('an update of the site', () => {
   for (const cacheControl of ['max-age=3600', 'no-cache']) {
-    it(`replaces version 1 whole with a host that sends ${cacheControl}`, async () => {
+    it(`replaces version 1 whole with a host that sends ${cacheControl}`, async (t) => {
       const live = path.join(work, `live-${cacheControl}`);
       fs.cpSync(version1, live, { recursive: true });
       const server = await StartServer(live, { cacheControl });
@@ -128,8 +134,11 @@ describe('an update of the site', () => {
         assert.deepEqual(await CachedFiles(page, VersionOf(version2), Object.keys(expected)),
           expected);
         const scripts = await ReloadScripts(page);
-        assert.equal(scripts.length, 2);
-        for (const script of scripts) assert.ok(script.includes(MARKER));
+        await t.test('a reload receives version 2\'s scripts', { skip: Cannot('see responses') },
+          () => {
+            assert.equal(scripts.length, 2);
+            for (const script of scripts) assert.ok(script.includes(MARKER));
+          });
       } finally {
         await server.stop();
       }
@@ -147,7 +156,7 @@ describe('an update of the site', () => {
   ];
   for (const [what, spoil] of spoilt) {
     it(`keeps version 1 whole when version 2 has ${what}, and takes version 2 once it is whole`,
-      async () => {
+      async (t) => {
         const live = path.join(work, `live-${what}`);
         fs.cpSync(version1, live, { recursive: true });
         const server = await StartServer(live, { cacheControl: 'max-age=3600' });
@@ -165,7 +174,11 @@ describe('an update of the site', () => {
           assert.deepEqual(await CachedFiles(page, VersionOf(version1), Object.keys(expected)),
             expected);
           const scripts = await ReloadScripts(page);
-          for (const script of scripts) assert.ok(!script.includes(MARKER));
+          await t.test('a reload receives version 1\'s scripts',
+            { skip: Cannot('see responses') }, () => {
+              assert.equal(scripts.length, 2);
+              for (const script of scripts) assert.ok(!script.includes(MARKER));
+            });
           await ComputesWithPictures(page);
 
           Publish(version2, live);

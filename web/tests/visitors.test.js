@@ -6,7 +6,7 @@
 // transparent parts and a German description.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { Choose, ChooseTab, Open, ServedSite, SetTicked, Type } from './harness.js';
+import { Cannot, Choose, ChooseTab, Open, ServedSite, SetTicked, Type } from './harness.js';
 
 const served = ServedSite();
 const OpenPage = (options) => Open(served.browser, served.server.url, options);
@@ -100,7 +100,9 @@ describe('a touch screen', () => {
     ['a tablet', { width: 1024, height: 768 }, true, 'flowing'],
   ];
   for (const [what, viewport, touch, layout] of screens) {
-    it(`gives ${what} at ${viewport.width} x ${viewport.height} the ${layout} layout`,
+    // Narrower than the window, the width alone decides; wider, only a touch screen does.
+    const skip = touch && viewport.width > 648 ? Cannot('touch') : undefined;
+    it(`gives ${what} at ${viewport.width} x ${viewport.height} the ${layout} layout`, { skip },
       async () => {
         const page = await OpenPage({ viewport, isMobile: touch });
         const found = await page.evaluate(() => {
