@@ -31,9 +31,10 @@ OHMRIX_WEB_PACKAGES=(emscripten libfmt-dev libfast-float-dev python3 "${OHMRIX_B
 # chromium, firefox-esr, and WebKitGTK's MiniBrowser with its WebKitWebDriver (its GL drivers,
 # only recommended, named here), in an Xvfb; locales has the definitions that the WebKit tests
 # make their German and English locales from (localedef, into a folder of their own). GoogleTest
-# comes as sources and is built with emscripten.
+# comes as sources and is built with emscripten; the LED calculator's exact arithmetic needs
+# Boost's headers there too.
 OHMRIX_BROWSER_TEST_PACKAGES=(cmake make emscripten nodejs googletest libfmt-dev
-                              libfast-float-dev chromium firefox-esr webkit2gtk-driver
+                              libfast-float-dev libboost-dev chromium firefox-esr webkit2gtk-driver
                               libgl1-mesa-dri xvfb locales fonts-liberation python3)
 
 # The Windows build: the MinGW-w64 toolchain, Debian's Qt for the tools that run while
