@@ -58,7 +58,8 @@ async function Size(browser, scale) {
   await page.evaluate(async (wanted) => {
     await navigator.serviceWorker.ready;
     for (let i = 0; i < 200; ++i) {
-      const names = await caches.keys();
+      // The version's cache, not the one where the page notes its scale.
+      const names = (await caches.keys()).filter((name) => name.startsWith('ohmrix-'));
       if (names.length && await (await caches.open(names[0])).match(wanted)) return;
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
