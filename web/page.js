@@ -49,8 +49,10 @@
     return Array.from(control.tagName === 'SELECT' ? control.options : control.list.options);
   }
 
-  // The file of a ring segment at each device pixel ratio, drawn for it.
+  // The file of a ring segment at each device pixel ratio, drawn for it. An image given its
+  // file again would start loading it again: a segment that stays is left alone.
   function ShowSegment(image, segment) {
+    if (image.dataset.segment === String(segment)) return;
     const name = 'img/' + segment;
     image.src = name + '.png';
     image.srcset = name + '.png 1x, ' + name + '@2x.png 2x, ' + name + '@3x.png 3x';
@@ -118,13 +120,15 @@
   let announcement = 0;
   function Announce(page) {
     const region = page.querySelector('[role="status"]');
-    const said = Array.from(page.querySelectorAll('[data-caption]'))
-      .filter((result) => !result.closest('[hidden]'))
-      .map((result) => `${result.dataset.caption}: ${result.textContent}` +
-        `${result.dataset.powerWords ? ', ' + result.dataset.powerWords : ''}.`);
     region.textContent = '';
     clearTimeout(announcement);
-    announcement = setTimeout(() => { region.textContent = said.join(' '); }, 100);
+    announcement = setTimeout(() => {
+      region.textContent = Array.from(page.querySelectorAll('[data-caption]'))
+        .filter((result) => !result.closest('[hidden]'))
+        .map((result) => `${result.dataset.caption}: ${result.textContent}` +
+          `${result.dataset.powerWords ? ', ' + result.dataset.powerWords : ''}.`)
+        .join(' ');
+    }, 100);
   }
 
   // Carries out what the C++ returned for a click, in the window's order: results first, then
@@ -175,16 +179,21 @@
   // A failure to load or start, thrown at once or later, ends up as the promise's rejection.
   const ready = new Promise((resolve) => resolve(LoadPageFunctions()));
 
+  function Compute(ohmrix, control) {
+    const page = control.closest('[role="tabpanel"]');
+    const effects = ohmrix.Click(control.id, ReadControls(page), separator);
+    CarryOut(effects);
+    // A refusal speaks through its box; new results through the page's status line.
+    if (!effects.message && Object.keys(effects.texts || {}).length) Announce(page);
+  }
+  // Once the page functions have started, a click shows its result before the click's event
+  // ends, as in the window; a click before that waits for them.
+  let started = null;
   function Run(control) {
     // A radio button reports becoming checked only.
     if (control.type === 'radio' && !control.checked) return;
-    ready.then((ohmrix) => {
-      const page = control.closest('[role="tabpanel"]');
-      const effects = ohmrix.Click(control.id, ReadControls(page), separator);
-      CarryOut(effects);
-      // A refusal speaks through its box; new results through the page's status line.
-      if (!effects.message && Object.keys(effects.texts || {}).length) Announce(page);
-    }, () => {});  // a page that did not start has said so once
+    if (started) Compute(started, control);
+    else ready.then((ohmrix) => Compute(ohmrix, control), () => {});  // a failure is said once
   }
   // The controls whose events the pages handle carry the event's name.
   for (const control of document.querySelectorAll('[data-event]')) {
@@ -200,7 +209,9 @@
       lists[list.id] = ListOptions(list).map((option) => option.value || option.textContent);
     }
     CarryOut(ohmrix.Start(lists, separator));
+    started = ohmrix;
     document.documentElement.dataset.ready = 'true';
+    performance.mark('ohmrix-ready');
   }, (error) => {
     // A page that cannot compute must not look as if it could: it says what happened and what
     // helps, where a screen reader hears it at once, and its compute buttons are greyed.

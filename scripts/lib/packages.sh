@@ -51,4 +51,5 @@ OHMRIX_RELEASE_CHECK_PACKAGES=(faketime locales disorderfs util-linux)
 
 # The benchmarks.
 OHMRIX_BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
-OHMRIX_BENCH_WEB_PACKAGES=(chromium fonts-liberation python3)
+OHMRIX_BENCH_WEB_PACKAGES=(chromium firefox-esr webkit2gtk-driver libgl1-mesa-dri xvfb locales
+                           fonts-liberation python3)

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by scripts/web, scripts/test-web and scripts/bench: builds the web site. Sourced after
-# setup.sh, not run.
+# Shared by scripts/web, scripts/test-web and scripts/bench-web: builds the web site and installs
+# the browser tools. Sourced after setup.sh, not run.
 
 # ohmrix_web_build DIR: builds the site into DIR/site, incrementally: the programs that run
 # while building in DIR/host, the page's WebAssembly in DIR/page, for size (MinSizeRel and
@@ -36,4 +36,16 @@ _ohmrix_web_build() {
         -DOHMRIX_BUILD_GUI=OFF -DOHMRIX_BUILD_TESTS=OFF -DOHMRIX_BUILD_WEB=ON \
         -DOHMRIX_HOST_BUILD="$dir/host" -DOHMRIX_SITE_DIR="$dir/site" || return
     cmake --build "$dir/page" -j"$(nproc)" --target ohmrix_site
+}
+
+# ohmrix_npm_ci DIR: installs the node modules that DIR/package-lock.json pins (npm ci; no
+# browser is downloaded), again only when the lock file changed since the last install.
+ohmrix_npm_ci() {
+    local dir="$1"
+    if ! command -v npm >/dev/null; then ohmrix_need_packages npm; fi
+    if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.package-lock.json.installed"; then
+        (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error) ||
+            return
+        cp "$dir/package-lock.json" "$dir/node_modules/.package-lock.json.installed"
+    fi
 }

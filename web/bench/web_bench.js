@@ -3,14 +3,15 @@
 //   size     everything a first visit loads over the network (the service worker's copies
 //            included), as sent, gzip-compressed where the server compresses: at most 150 kB,
 //            on screens with 1, 2 and 3 device pixels to the pixel, with each file's share
-//   clicks   Button1, Button2 and Button3: from the click to its result laid out, median of
-//            1000 clicks with alternating inputs so that every click changes what is shown,
-//            against the 1 ms budget, as the window's click benchmark does
+//   engines  in Chromium, Firefox and WebKit (OHMRIX_ENGINES names fewer): the start after a
+//            cold load, and Button1, Button2 and Button3 from the click to its result laid
+//            out, median of 1000 clicks, against the 1 ms budget (engine_bench.js)
 //   Lighthouse 12.2.3, mobile, against the served site with Debian's chromium: performance,
 //            accessibility and best practices each 100, with First and Largest Contentful
 //            Paint and Total Blocking Time
 // Usage: node web_bench.js SITE_FOLDER
 import { spawn, execFile } from 'node:child_process';
+import { once } from 'node:events';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -24,10 +25,9 @@ const site = path.resolve(process.argv[2] || path.join(root, 'build-web/site'));
 const browserPath = process.env.OHMRIX_CHROMIUM || '/usr/bin/chromium';
 let missed = false;
 
-async function Serve(log, isolated) {
+async function Serve(log) {
   const args = [path.join(root, 'web/serve.py'), '--port', '0'];
   if (log) args.push('--log', log);
-  if (isolated) args.push('--isolated');
   const server = spawn('python3', [...args, site], { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     let output = '';
@@ -86,50 +86,14 @@ async function Size(browser, scale) {
   console.log(`  total ${(total / 1000).toFixed(1)} kB, target <= 150 kB: ${Verdict(total <= 150000)}`);
 }
 
-async function Clicks(browser, url) {
-  const context = await browser.newContext({ locale: 'de-DE' });
-  const page = await context.newPage();
-  await page.goto(url);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-  if (!(await page.evaluate(() => crossOriginIsolated))) throw new Error('not isolated');
-  const results = await page.evaluate(async () => {
-    const byId = (id) => document.getElementById(id);
-    const choose = (id, index) => { byId(id).selectedIndex = index; };
-    const tabs = document.querySelectorAll('[role="tab"]');
-    // Inputs for each button, two sets in turn; what a click changes depends on them.
-    const cases = {
-      Button1: [() => { byId('CB1').value = '12'; byId('CB2').value = '2'; byId('CB3').value = '20'; },
-        () => { byId('CB1').value = '24'; byId('CB2').value = '3,6'; byId('CB3').value = '15'; }],
-      Button2: [() => { choose('Ring1', 3); choose('Ring2', 6); choose('Ring4', 2); choose('Ring5', 5); },
-        () => { choose('Ring1', 0); choose('Ring2', 0); choose('Ring4', 3); choose('Ring5', 0); }],
-      Button3: [() => { byId('Edit1').value = '4,7'; choose('ComboBox1', 1); },
-        () => { byId('Edit1').value = '820'; choose('ComboBox1', 0); }],
-    };
-    byId('CheckBox1').click();
-    choose('CB4', 5);
-    const medians = {};
-    for (const [index, [id, inputs]] of Object.entries(cases).entries()) {
-      tabs[index].click();
-      const times = [];
-      for (let i = 0; i < 1000 + 50; ++i) {
-        inputs[i % 2]();
-        const start = performance.now();
-        byId(id).click();
-        void document.body.offsetHeight; // the result laid out
-        const end = performance.now();
-        if (i >= 50) times.push(end - start); // after a warm-up
-        if (document.getElementById('ErrorBox').open) throw new Error(id + ' was refused');
-        await new Promise((resolve) => setTimeout(resolve, 0));
-      }
-      times.sort((a, b) => a - b);
-      medians[id] = times[times.length >> 1];
-    }
-    return medians;
-  });
-  await context.close();
-  console.log('\nClick to its result laid out, median of 1000 clicks (budget 1 ms):');
-  for (const [id, median] of Object.entries(results)) {
-    console.log(`  ${id}Click  ${(median * 1000).toFixed(1).padStart(7)} µs  ratio ${median.toFixed(2)}  ${Verdict(median < 1)}`);
+// The start and the clicks in each engine, each in a node of its own (engine_bench.js).
+async function Engines() {
+  for (const engine of (process.env.OHMRIX_ENGINES || 'chromium firefox webkit').split(/\s+/)) {
+    if (!engine) continue;
+    const child = spawn(process.execPath, [path.join(here, 'engine_bench.js'), site],
+      { stdio: 'inherit', env: { ...process.env, OHMRIX_ENGINE: engine } });
+    const [code] = await once(child, 'exit');
+    if (code !== 0) missed = true;
   }
 }
 
@@ -163,13 +127,8 @@ async function Lighthouse(url) {
 const browser = await chromium.launch({ executablePath: browserPath, args: ['--no-sandbox'] });
 try {
   for (const scale of [1, 2, 3]) await Size(browser, scale);
-  const isolated = await Serve(null, true);
-  try {
-    await Clicks(browser, isolated.url);
-  } finally {
-    await isolated.stop();
-  }
   await browser.close();
+  await Engines();
   const server = await Serve();
   try {
     await Lighthouse(server.url);

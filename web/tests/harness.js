@@ -19,10 +19,12 @@ export const root = path.resolve(here, '../..');
 export const site = process.env.OHMRIX_SITE || path.join(root, 'build-web/site');
 
 // Serves the site on a free port of 127.0.0.1 until stop(); cacheControl is the caching rule
-// the server sends with every answer.
-export async function StartServer(folder = site, { cacheControl = 'no-cache' } = {}) {
+// the server sends with every answer; isolated makes the page cross-origin isolated (where
+// browsers time it finer).
+export async function StartServer(folder = site, { cacheControl = 'no-cache', isolated = false } = {}) {
   const server = spawn('python3', [path.join(root, 'web/serve.py'), '--port', '0',
-    '--cache-control', cacheControl, folder], { stdio: ['ignore', 'pipe', 'inherit'] });
+    '--cache-control', cacheControl, ...(isolated ? ['--isolated'] : []), folder],
+  { stdio: ['ignore', 'pipe', 'inherit'] });
   let output = '';
   const url = await new Promise((resolve, reject) => {
     server.stdout.on('data', (chunk) => {
