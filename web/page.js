@@ -249,6 +249,81 @@
     });
   }
 
+  // The window's layout places every control where the design puts it, sized for the
+  // window's text. Text that a visitor's own style spaces wider (letters, words, lines) or a
+  // larger minimum font size may no longer fit there: then the page takes the one-column
+  // layout it has for phones, by switching the two layouts' media rules, and takes the
+  // window's layout back once the text fits again. Results do not count: a long one stands
+  // over its neighbour in the window too, and a click must not change the layout.
+  const layouts = [];
+  for (const sheet of document.styleSheets) {
+    let rules = [];
+    try {
+      rules = sheet.cssRules;
+    } catch (error) {
+      continue;  // a sheet of another origin (none of the page's own)
+    }
+    for (const rule of rules) {
+      if (!(rule instanceof CSSMediaRule)) continue;
+      const media = rule.media.mediaText;
+      if (/min-width:\s*649px/.test(media)) layouts.push({ rule, media, window: true });
+      else if (/max-width:\s*648px/.test(media)) layouts.push({ rule, media, window: false });
+    }
+  }
+  const windowLayout = layouts.find((layout) => layout.window);
+  let flowing = false;
+  function Flow(flow) {
+    for (const layout of layouts) {
+      layout.rule.media.mediaText = flow ? (layout.window ? 'not all' : 'all') : layout.media;
+    }
+    flowing = flow;
+  }
+  const kSteady = '[role="tab"], .box > .title, .page :is(.label:not([data-caption]), .field, ' +
+    '.choice, .button, .bevel, .picture img)';
+  // Whether, in the window's layout, two controls of a page overlap, one reaches past its
+  // group or page, or a tab's, a button's or a caption's text is cut. Every page is measured,
+  // shown for that moment only, so that the layout does not change with the tab.
+  function Crowded() {
+    const pages = Array.from(document.querySelectorAll('[role="tabpanel"]'));
+    const hidden = pages.map((page) => page.hidden);
+    for (const page of pages) page.hidden = false;
+    const over = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 &&
+      a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+    const within = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5 &&
+      a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
+    let crowded = false;
+    for (const group of [document.querySelector('.tab-bar'), ...pages]) {
+      const boxes = Array.from(group.querySelectorAll(kSteady))
+        .map((control) => [control, control.getBoundingClientRect()])
+        .filter(([, box]) => box.width > 0 && box.height > 0);
+      // On a page each control stays within its group, or the page.
+      const bounds = (control) => (control.closest('.box') || control.closest('.page'));
+      crowded = boxes.some(([control, box], i) =>
+        boxes.slice(i + 1).some(([, other]) => over(box, other)) ||
+        (bounds(control) && !within(box, bounds(control).getBoundingClientRect())));
+      if (crowded) break;
+    }
+    crowded = crowded || Array.from(document.querySelectorAll(
+      '[role="tab"], .button, .box > .title, .choice label')).some((text) =>
+      text.scrollWidth > text.clientWidth + 1 || text.scrollHeight > text.clientHeight + 1);
+    pages.forEach((page, i) => { page.hidden = hidden[i]; });
+    return crowded;
+  }
+  let fitting = 0;
+  function FitLayout() {
+    if (flowing) Flow(false);
+    const flow = matchMedia(windowLayout.media).matches && Crowded();
+    if (flow) Flow(true);
+  }
+  if (windowLayout && typeof ResizeObserver === 'function') {
+    // A size that changed is looked at once the changes of the moment are over.
+    const watch = new ResizeObserver(() => {
+      clearTimeout(fitting);
+      fitting = setTimeout(FitLayout, 50);
+    });
+    for (const control of document.querySelectorAll(kSteady)) watch.observe(control);
+  }
+
   // Enter on a page clicks that page's compute button, as in the window; on a button or a
   // link Enter keeps its own meaning.
   for (const page of document.querySelectorAll('[role="tabpanel"]')) {

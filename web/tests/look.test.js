@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the page looks: the ring colours read from screenshots of the pictures at 1, 2 and 3
 // device pixels to the pixel; at 1280 x 800 every control where the window's design puts it;
-// at 1280 x 800 and 360 x 640 no two controls overlapping and none past the screen, on a phone
-// every control at least 44 x 44; the coloured powers readable (4.5:1) light and dark.
+// at 1280 x 800 and 360 x 640 no two controls overlapping and none past the screen, with
+// default text and with text spaced wider, on a phone every control at least 44 x 44; the
+// coloured powers readable (4.5:1) light and dark.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
@@ -114,6 +115,44 @@ describe('layout', () => {
         const width = await page.evaluate(() => document.scrollingElement.scrollWidth);
         assert.ok(width <= size.viewport.width, `${tab}: the page scrolls sideways (${width})`);
       }
+    });
+  }
+
+  // Text spaced as a visitor's own style may space it (WCAG's text spacing): the window's
+  // layout gives way to the one column where the text no longer fits, nothing overlaps, is
+  // cut or reaches past the screen, and without the style the window's layout comes back.
+  const kSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+    'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+  const Layout = (page) => page.evaluate(
+    () => getComputedStyle(document.getElementById('TabSheet1')).position);
+  for (const size of kSizes) {
+    it(`${size.name}: text spaced wider overlaps nothing and is cut nowhere`, async () => {
+      const page = await OpenPage(size);
+      const usual = await Layout(page);
+      await Compute(page, '24', '3,6', '20', '20');
+      await page.evaluate((css) => {
+        const sheet = new CSSStyleSheet();
+        sheet.replaceSync(css);
+        document.adoptedStyleSheets = [sheet];
+      }, kSpacing);
+      await page.waitForFunction(
+        () => getComputedStyle(document.getElementById('TabSheet1')).position === 'static');
+      for (const tab of kTabs) {
+        await ChooseTab(page, tab);
+        const boxes = await VisibleControls(page);
+        assert.deepEqual(Overlaps(boxes), [], tab);
+        const past = boxes.filter((box) => box.left < 0 || box.right > size.viewport.width + 0.5);
+        assert.deepEqual(past.map((box) => box.id), [], tab);
+        const cut = await page.evaluate(() => Array.from(document.querySelectorAll(
+          '[role="tab"], .page:not([hidden]) :is(.button, .box > .title, .choice label, .label)'))
+          .filter((text) => text.scrollWidth > text.clientWidth + 1 ||
+            text.scrollHeight > text.clientHeight + 1)
+          .map((text) => text.id || text.textContent));
+        assert.deepEqual(cut, [], tab);
+      }
+      await page.evaluate(() => { document.adoptedStyleSheets = []; });
+      await page.waitForFunction((usual) =>
+        getComputedStyle(document.getElementById('TabSheet1')).position === usual, usual);
     });
   }
 
