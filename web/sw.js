@@ -21,7 +21,8 @@ const FILES = @FILES@;
 const SEGMENTS = @SEGMENTS@;
 // Outside the versions' names ("ohmrix-"), so that no version deletes it.
 const SCALES = 'ohmrix.scales';
-const SEGMENT = /\/img\/\d+(?:@(\d)x)?\.png$/;
+// A ring segment's address: what comes before its scale, and the scale (none at 1x).
+const SEGMENT = /^(.*\/img\/\d+)(?:@(\d)x)?\.png$/;
 
 function Hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
@@ -61,7 +62,7 @@ async function ScalesToKeep() {
     if (!name.startsWith('ohmrix-') || name === VERSION) continue;
     for (const request of await (await caches.open(name)).keys()) {
       const match = SEGMENT.exec(new URL(request.url).pathname);
-      if (match) scales.add(match[1] || '1');
+      if (match) scales.add(match[2] || '1');
     }
   }
   return Array.from(scales).filter((scale) => SEGMENTS[scale]);
@@ -112,10 +113,10 @@ self.addEventListener('message', (event) => {
 
 // The same segment at the other scales, finest first: img/105@2x.png -> img/105@3x.png, ...
 function OtherScales(url) {
-  const match = /^(.*\/img\/\d+)(@\dx)?\.png$/.exec(url.split('?')[0]);
+  const match = SEGMENT.exec(url.split('?')[0]);
   if (!match) return [];
-  return ['@3x', '@2x', ''].filter((scale) => scale !== (match[2] || ''))
-    .map((scale) => match[1] + scale + '.png');
+  return ['3', '2', '1'].filter((scale) => scale !== (match[2] || '1'))
+    .map((scale) => match[1] + (scale === '1' ? '' : `@${scale}x`) + '.png');
 }
 
 self.addEventListener('fetch', (event) => {
