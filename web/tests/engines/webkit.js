@@ -72,6 +72,7 @@ async function StartXvfb() {
   });
   return {
     display,
+    said: () => stderr,
     async stop() {
       if (xvfb.exitCode !== null) return;
       xvfb.kill('SIGTERM');
@@ -286,8 +287,47 @@ class Driver {
   }
 }
 
-// One WebKitWebDriver with its MiniBrowser.
-async function StartSession(browser, { locale, scale, colorScheme, javaScriptEnabled }) {
+// One WebKitWebDriver with its MiniBrowser. A MiniBrowser that does not come up (once, in a
+// fresh machine's run: "cannot open display", though the X server ran on) leaves the driver
+// waiting for it for ever: a start that takes longer than kStartTime is given up, and tried
+// again with a new driver, up to three times.
+const kStartTime = 60000;
+async function StartSession(browser, options) {
+  for (let attempt = 1; ; ++attempt) {
+    const abandon = {};
+    const timer = new Promise((resolve, reject) => {
+      abandon.timer = setTimeout(() => reject(new Error(
+        `no WebKit session within ${kStartTime / 1000} s`)), kStartTime);
+    });
+    const starting = StartOneSession(browser, options, abandon);
+    try {
+      return await Promise.race([starting, timer]);
+    } catch (error) {
+      // The driver goes, with the browser it may have started, and a session that still
+      // comes is closed.
+      abandon.now = true;
+      const driver = abandon.server;
+      if (driver?.exitCode === null) {
+        const children = `/proc/${driver.pid}/task/${driver.pid}/children`;
+        const browsers = fs.existsSync(children) ? fs.readFileSync(children, 'utf8').trim() : '';
+        for (const pid of browsers.split(/\s+/).filter(Boolean)) {
+          try { process.kill(Number(pid), 'SIGKILL'); } catch { /* already gone */ }
+        }
+        driver.kill('SIGKILL');
+      }
+      starting.then((session) => session.close(), () => {}).catch(() => {});
+      if (attempt === 3) {
+        throw new Error(`${error.message} (after 3 attempts; the X server said: ` +
+          `${browser.xvfb.said() || 'nothing'})`);
+      }
+    } finally {
+      clearTimeout(abandon.timer);
+    }
+  }
+}
+
+async function StartOneSession(browser, { locale, scale, colorScheme, javaScriptEnabled },
+  abandon) {
   const lang = `${locale.replace('-', '_')}.UTF-8`;
   const port = await FreePort();
   const env = {
@@ -303,6 +343,7 @@ async function StartSession(browser, { locale, scale, colorScheme, javaScriptEna
   };
   const server = Started(spawn(driverPath, [`--port=${port}`],
     { env, stdio: ['ignore', 'ignore', 'pipe'] }));
+  abandon.server = server;
   let said = '';
   server.stderr.on('data', (chunk) => { said += chunk; });
   const session = {};
@@ -320,7 +361,7 @@ async function StartSession(browser, { locale, scale, colorScheme, javaScriptEna
       break;
     } catch (error) {
       // The driver may not listen yet.
-      if (attempt > 50 || server.exitCode !== null) {
+      if (attempt > 50 || server.exitCode !== null || abandon.now) {
         server.kill('SIGTERM');
         throw new Error(`no WebKit session: ${error.message} ${said}`);
       }
