@@ -211,6 +211,7 @@
     CarryOut(ohmrix.Start(lists, separator));
     started = ohmrix;
     document.documentElement.dataset.ready = 'true';
+    // When the page could first compute, for anyone who measures its start.
     performance.mark('ohmrix-ready');
   }, (error) => {
     // A page that cannot compute must not look as if it could: it says what happened and what

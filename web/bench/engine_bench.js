@@ -9,7 +9,7 @@
 //            against the 1 ms budget, as the window's click benchmark does. The page is
 //            cross-origin isolated, where the engines give finer times.
 // Usage: OHMRIX_ENGINE=firefox node engine_bench.js SITE_FOLDER
-import { engine, Launch, StartServer } from '../tests/harness.js';
+import { engine, Launch, Open, StartServer } from '../tests/harness.js';
 
 const site = process.argv[2];
 let missed = false;
@@ -19,26 +19,13 @@ function Verdict(ok) {
   return ok ? 'ok' : 'MISSED';
 }
 
-async function NewPage(browser) {
-  const context = await browser.newContext({ locale: 'de-DE', viewport: { width: 1280, height: 800 } });
-  return { context, page: await context.newPage() };
-}
-
-async function Ready(page) {
-  await page.waitForFunction(() => document.documentElement.dataset.ready);
-  const ready = await page.evaluate(() => document.documentElement.dataset.ready);
-  if (ready !== 'true') throw new Error('the page did not start');
-}
-
 async function Start(browser) {
   const times = [];
   for (let i = 0; i < 5; ++i) {
     const server = await StartServer(site);
-    const { context, page } = await NewPage(browser);
-    await page.goto(server.url);
-    await Ready(page);
+    const page = await Open(browser, server.url);
     times.push(await page.evaluate(() => performance.getEntriesByName('ohmrix-ready')[0].startTime));
-    await context.close();
+    await page.context().close();
     await server.stop();
   }
   times.sort((a, b) => a - b);
@@ -96,9 +83,7 @@ async function ClickTimes(id) {
 
 async function Clicks(browser) {
   const server = await StartServer(site, { isolated: true });
-  const { context, page } = await NewPage(browser);
-  await page.goto(server.url);
-  await Ready(page);
+  const page = await Open(browser, server.url);
   const isolated = await page.evaluate(() => self.crossOriginIsolated);
   for (const id of ['Button1', 'Button2', 'Button3']) {
     const { median, step } = await page.evaluate(ClickTimes, id);
@@ -106,7 +91,7 @@ async function Clicks(browser) {
       `${median.toFixed(2)}  ${Verdict(median < 1)}  (clock steps ${(step * 1000).toFixed(0)} µs` +
       `${isolated ? '' : ', not isolated'})`);
   }
-  await context.close();
+  await page.context().close();
   await server.stop();
 }
 
