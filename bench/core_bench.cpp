@@ -27,9 +27,6 @@ constexpr double kTargetRatio = 3.0;
 
 // Resistances in ohms, from below one ohm to teraohms.
 constexpr std::array<double, 8> kResistances{0.47, 47, 470, 4700, 680000, 2.2e6, 1.5e9, 3.3e12};
-// Currents and powers in amperes and watts.
-constexpr std::array<double, 8> kSmallQuantities{0.02,   0.0035, 0.000125, 1.5e-6,
-                                                 2.7e-9, 0.25,   3.0,      4.7e-12};
 // Typed numbers with the German separator, and the same numbers as from_chars reads them.
 constexpr std::array<std::string_view, 8> kTypedNumbers{"12",  "4,7", "0.02",  "220",
                                                         "3,3", "1e3", "-0,25", "2,2E-3"};
@@ -100,18 +97,6 @@ void FormatMultipleBaseline(benchmark::State& state) {
     Cycle(state, kResistances, ToCharsFixed);
 }
 BENCHMARK(FormatMultipleBaseline);
-
-void FormatSubmultiple(benchmark::State& state) {
-    Cycle(state, kSmallQuantities, [](double value) {
-        benchmark::DoNotOptimize(ohmrix::FormatWithSubmultiplePrefix(value, ','));
-    });
-}
-BENCHMARK(FormatSubmultiple);
-
-void FormatSubmultipleBaseline(benchmark::State& state) {
-    Cycle(state, kSmallQuantities, ToCharsFixed);
-}
-BENCHMARK(FormatSubmultipleBaseline);
 
 void ParseInput(benchmark::State& state) {
     Cycle(state, kTypedNumbers, [](std::string_view text) {
@@ -219,9 +204,8 @@ int main(int argc, char** argv) {
     // it is a click's 1 ms budget (the click benchmarks), so its ratio only has to stay well
     // inside that: 20 x its baseline is about 20 us.
     constexpr double kExactLedTargetRatio = 20;
-    const std::array<Figure, 5> figures{{
+    const std::array<Figure, 4> figures{{
         {"FormatMultiple", "FormatWithMultiplePrefix vs to_chars", kTargetRatio},
-        {"FormatSubmultiple", "FormatWithSubmultiplePrefix vs to_chars", kTargetRatio},
         {"ParseInput", "ParseDecimalInput vs from_chars", kTargetRatio},
         {"LedResistor", "ComputeLedResistor vs 3 from_chars+11 to_chars", kExactLedTargetRatio},
         {"ColourCode", "SelectColourCode vs to_chars", kTargetRatio},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -69,5 +70,13 @@ extern const std::array<BandColour, 10> kOtherDigitList;         // Schwarz .. W
 extern const std::array<BandColour, 12> kMultiplierList;         // Schwarz .. Silber
 extern const std::array<BandColour, 8> kToleranceByColourList;   // 1 %, 2 %, 0.5 % .. 20 %
 extern const std::array<BandColour, 8> kToleranceByPercentList;  // 0.1 %, 0.25 % .. 20 %
+
+// The colour at item index of one of these lists; nullopt for -1 (nothing chosen) and for any
+// index outside the list.
+template <std::size_t N>
+constexpr std::optional<BandColour> ItemOf(const std::array<BandColour, N>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(N)) return std::nullopt;
+    return list[static_cast<std::size_t>(index)];
+}
 
 }  // namespace ohmrix

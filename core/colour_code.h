@@ -4,23 +4,10 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 #include "core/band_colour.h"
 
 namespace ohmrix {
-
-// Multiplier band 0 to 11 of a 4-ring code for value (ohms), which is reduced in place to the
-// figure the digits are read from; -1 (value unchanged) when prefixChosen and value is not whole.
-int SelectMultiplierBandFour(double& value, bool prefixChosen);
-
-// The same for a 5-ring code.
-int SelectMultiplierBandFive(double& value, bool prefixChosen);
-
-// Decimal digits of the reduced figure (> 0); the first 2 (4 rings) or 3 (5 rings) are the
-// digit rings. A tie rounds up, as the "0" pattern does. An empty text for a figure that is
-// zero, negative or not finite.
-std::string SignificandDigits(double figure, BandCount bandCount);
 
 // The rings of a resistance.
 struct ColourCode {
@@ -36,5 +23,9 @@ struct ColourCode {
 // 2 (4 rings) or 3 (5 rings) significant digits, a tie up, judged on the shortest decimal
 // digits that read back as the same double (the number as typed: 4.35 gives 4.4).
 std::optional<ColourCode> SelectColourCode(double value, BandCount bandCount, bool prefixChosen);
+
+// What a resistor picture's slots 1 to 4 show for a code: the digits in slots 1 to 3, where a
+// 4-ring code leaves slot 3 plain, and the multiplier in slot 4. Slot 5 is the tolerance ring's.
+std::array<RingBitmapId, 4> CodeSegments(const ColourCode& code);
 
 }  // namespace ohmrix

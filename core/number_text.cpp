@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/decimal_form.h"
+#include "core/unit_prefix.h"
 
 namespace ohmrix {
 
@@ -72,38 +73,12 @@ std::string FormatFixed(double value, int decimals, char separator) {
     return text;
 }
 
-namespace {
-
-// Writes the scaled value with the suffix of its step count; the count never passes the
-// last row, so the loops that scale cannot run forever and a prefix is never dropped.
-std::string WithSuffix(double scaled, int steps, const std::array<const char*, 5>& suffixes,
-                       char separator, int decimals) {
-    return FormatFixed(scaled, decimals, separator) + suffixes[static_cast<size_t>(steps)];
-}
-
-constexpr int kLastStep = 4;
-
-}  // namespace
-
 std::string FormatWithMultiplePrefix(double value, char separator, int decimals) {
-    static constexpr std::array<const char*, 5> kSuffixes{" ", " K", " M", " G", " T"};
-    int steps = 0;
     // Scaled by magnitude, so a negative value reads like its positive counterpart.
-    while (std::fabs(value) >= 1000.0 && steps < kLastStep) {
-        value /= 1000.0;
-        ++steps;
-    }
-    return WithSuffix(value, steps, kSuffixes, separator, decimals);
-}
-
-std::string FormatWithSubmultiplePrefix(double value, char separator) {
-    static constexpr std::array<const char*, 5> kSuffixes{" ", " m", " u", " n", " p"};
-    int steps = 0;
-    while (std::fabs(value) < 1.0 && steps < kLastStep) {
-        value *= 1000.0;
-        ++steps;
-    }
-    return WithSuffix(value, steps, kSuffixes, separator, 1);
+    const std::string_view prefix = StepThroughPrefixes(
+        value, kMultiplePrefixes, [](double v) { return std::fabs(v) >= 1000.0; },
+        [](double v) { return v / 1000.0; });
+    return FormatFixed(value, decimals, separator).append(prefix);
 }
 
 }  // namespace ohmrix

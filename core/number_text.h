@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Number texts: fixed decimals, and quantities with unit prefixes.
+// Number texts: fixed decimals, and resistances with unit prefixes.
 // Exact and locale-free: the decimal separator is always a parameter.
 #pragma once
 
@@ -19,10 +19,5 @@ std::string FormatFixed(double value, int decimals, char separator);
 // Scaling stops at T ("1000,0 T"); negative values scale by their magnitude.
 // The caller appends the unit.
 std::string FormatWithMultiplePrefix(double value, char separator, int decimals = 1);
-
-// A quantity that may be small (amperes, watts), scaled by 1000 with " m", " u", " n", " p".
-// Scaling stops at p, so zero gives "0,0 p"; negative values scale by their magnitude.
-// The caller appends the unit.
-std::string FormatWithSubmultiplePrefix(double value, char separator);
 
 }  // namespace ohmrix

@@ -37,6 +37,10 @@ inline constexpr std::array<PictureImages, 3> kPictures{{
      Control::EncoderRightEnd},
 }};
 
+inline constexpr const PictureImages& kCalculatorPicture = kPictures[0];
+inline constexpr const PictureImages& kDecoderPicture = kPictures[1];
+inline constexpr const PictureImages& kEncoderPicture = kPictures[2];
+
 // Every picture as the window opens: its end pieces and the plain body in all five segments.
 std::vector<RingChange> PicturesAtStart();
 

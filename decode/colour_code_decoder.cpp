@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decode/colour_code_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/colour_code.h"
 #include "core/decimal_form.h"
 #include "core/number_input.h"
 #include "core/number_text.h"
@@ -37,12 +39,6 @@ std::string ToleranceSuffix(BandColour colour) {
     return ", " + percent + "%";
 }
 
-template <std::size_t N>
-std::optional<BandColour> Pick(const std::array<BandColour, N>& list, int index) {
-    if (index < 0 || index >= static_cast<int>(N)) return std::nullopt;
-    return list[index];
-}
-
 char DigitChar(BandColour colour) {
     return static_cast<char>('0' + BandDigit(colour).value());
 }
@@ -66,11 +62,11 @@ std::optional<DecoderRefusal> Decode(const ColourCodeSelection& selection, char 
     const auto& ring = selection.ringIndex;
     const bool fiveRings = selection.bandCount == BandCount::Five;
     // An index outside its list can only come from a caller's slip; it is as good as none.
-    const auto first = Pick(kFirstDigitList, ring[0]);
-    const auto second = Pick(kOtherDigitList, ring[1]);
-    const auto third = fiveRings ? Pick(kOtherDigitList, ring[2]) : BandColour::Keiner;
-    const auto multiplier = Pick(kMultiplierList, ring[3]);
-    const auto tolerance = Pick(kToleranceByColourList, ring[4]);
+    const auto first = ItemOf(kFirstDigitList, ring[0]);
+    const auto second = ItemOf(kOtherDigitList, ring[1]);
+    const auto third = fiveRings ? ItemOf(kOtherDigitList, ring[2]) : BandColour::Keiner;
+    const auto multiplier = ItemOf(kMultiplierList, ring[3]);
+    const auto tolerance = ItemOf(kToleranceByColourList, ring[4]);
     const std::pair<bool, DecoderInputField> chosen[] = {
         {first.has_value(), DecoderInputField::FirstRing},
         {second.has_value(), DecoderInputField::SecondRing},
@@ -105,9 +101,10 @@ std::optional<DecoderRefusal> Decode(const ColourCodeSelection& selection, char 
     decoded.valueText = valueText;
     decoded.value = *value;
     decoded.resultText = ValueLine(*value, separator) + ToleranceSuffix(*tolerance);
-    decoded.ringBitmaps = {RingBitmapIdOf(*first), RingBitmapIdOf(*second),
-                           fiveRings ? RingBitmapIdOf(*third) : kPlainBodyBitmap,
-                           RingBitmapIdOf(*multiplier), RingBitmapIdOf(*tolerance)};
+    const std::array<RingBitmapId, 4> segments =
+        CodeSegments({selection.bandCount, *multiplier, {*first, *second, *third}});
+    std::copy(segments.begin(), segments.end(), decoded.ringBitmaps.begin());
+    decoded.ringBitmaps[4] = RingBitmapIdOf(*tolerance);
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 
 namespace ohmrix {
 
+// What the decoder page's controls hold: the ring count, and the item index of each ring list.
 struct ColourCodeSelection {
     BandCount bandCount = BandCount::Four;
     std::array<int, 5> ringIndex{-1, -1, -1, -1, -1};  // item index of Ring1..Ring5, -1 for none

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/message_table.h"
+#include "core/pictures.h"
 #include "decode/colour_code_decoder.h"
 
 namespace ohmrix {
@@ -28,13 +29,9 @@ PageChanges ThirdRingEnabled(bool enabled) {
 
 }  // namespace
 
-PageChanges DecoderComputeClick(const DecoderControls& controls, char separator) {
-    ColourCodeSelection selection;
-    selection.bandCount = controls.fourRings ? BandCount::Four : BandCount::Five;
-    selection.ringIndex = controls.ringIndex;
-
+PageChanges DecoderComputeClick(const ColourCodeSelection& controls, char separator) {
     PageChanges changes;
-    const DecoderOutcome outcome = DecodeColourCode(selection, separator);
+    const DecoderOutcome outcome = DecodeColourCode(controls, separator);
     if (const auto* refusal = outcome.refusal()) {
         changes.message = ClickMessage{MessageRow(kRefusalMessages, refusal->reason).text, {}};
         return changes;
@@ -48,11 +45,8 @@ PageChanges DecoderComputeClick(const DecoderControls& controls, char separator)
     }
     changes.texts.push_back({Control::MultiplierMeaning, decoded.multiplierLine});
     changes.texts.push_back({Control::DecodedValue, decoded.resultText});
-    constexpr Control kSlots[] = {Control::DecoderRing1, Control::DecoderRing2,
-                                  Control::DecoderRing3, Control::DecoderRing4,
-                                  Control::DecoderRing5};
-    for (std::size_t slot = 0; slot < std::size(kSlots); ++slot) {
-        changes.rings.push_back({kSlots[slot], decoded.ringBitmaps[slot]});
+    for (std::size_t slot = 0; slot < decoded.ringBitmaps.size(); ++slot) {
+        changes.rings.push_back({kDecoderPicture.rings[slot], decoded.ringBitmaps[slot]});
     }
     return changes;
 }

@@ -35,13 +35,11 @@ std::optional<EncoderRefusal> Encode(const EncoderInput& input, char separator,
         throw std::out_of_range("Präfix außerhalb seiner Liste");
     }
     std::optional<BandColour> toleranceColour;
-    if (input.toleranceIndex) {
+    if (input.toleranceWanted) {
         // A ticked box with nothing chosen paints the first item, 0,1 %.
-        const int index = *input.toleranceIndex == -1 ? 0 : *input.toleranceIndex;
-        if (index < 0 || index >= static_cast<int>(kToleranceByPercentList.size())) {
-            throw std::out_of_range("Toleranz außerhalb ihrer Liste");
-        }
-        toleranceColour = kToleranceByPercentList[index];
+        toleranceColour =
+            ItemOf(kToleranceByPercentList, input.toleranceIndex == -1 ? 0 : input.toleranceIndex);
+        if (!toleranceColour) throw std::out_of_range("Toleranz außerhalb ihrer Liste");
     }
 
     const auto number = ParseDecimalInput(input.valueText, separator);
@@ -61,10 +59,8 @@ std::optional<EncoderRefusal> Encode(const EncoderInput& input, char separator,
     encoded.multiplier = Line(4, code->multiplier);
     encoded.firstDigit = Line(1, code->digits[0]);
     encoded.secondDigit = Line(2, code->digits[1]);
-    if (input.bandCount == BandCount::Five) {
-        encoded.thirdDigit = Line(3, code->digits[2]);
-        encoded.slot3 = encoded.thirdDigit->bitmap;
-    }
+    if (input.bandCount == BandCount::Five) encoded.thirdDigit = Line(3, code->digits[2]);
+    encoded.segments = CodeSegments(*code);
     if (toleranceColour) encoded.tolerance = Line(5, *toleranceColour);
     return std::nullopt;
 }

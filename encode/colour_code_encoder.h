@@ -2,6 +2,7 @@
 // Value to colour code: the colour of each ring of a typed resistance.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -10,11 +11,13 @@
 
 namespace ohmrix {
 
+// What the encoder page's controls hold when compute is clicked.
 struct EncoderInput {
     std::string valueText;  // the typed resistance
     int prefixIndex = -1;   // prefix list: -1 none, 0 "(nix)", 1 K, 2 M, 3 G
     BandCount bandCount = BandCount::Four;
-    std::optional<int> toleranceIndex;  // set when tolerance is wanted: its item index, -1 to 7
+    bool toleranceWanted = false;  // tolerance wanted
+    int toleranceIndex = -1;       // item index of the tolerance list, -1 for none
 };
 
 struct RingLine {
@@ -23,12 +26,12 @@ struct RingLine {
 };
 
 struct EncodedColourCode {
-    RingLine multiplier;                    // slot 4
-    RingLine firstDigit;                    // slot 1
-    RingLine secondDigit;                   // slot 2
-    std::optional<RingLine> thirdDigit;     // slot 3: 5 rings only
-    RingBitmapId slot3 = kPlainBodyBitmap;  // 112 with 4 rings
-    std::optional<RingLine> tolerance;      // slot 5: when a tolerance index was given
+    RingLine multiplier;
+    RingLine firstDigit;
+    RingLine secondDigit;
+    std::optional<RingLine> thirdDigit;      // 5 rings only
+    std::optional<RingLine> tolerance;       // when a tolerance is wanted; shown in slot 5
+    std::array<RingBitmapId, 4> segments{};  // what the picture's slots 1 to 4 show
 };
 
 // The input a refusal names: the typed resistance.
@@ -41,8 +44,9 @@ using EncoderOutcome = Outcome<EncodedColourCode, EncoderInputField>;
 // a text that is no number; NotRepresentable for zero or below, a value no code of the layout
 // stands for, a carry past white, and a whole-number check failed after a prefix. separator is
 // the locale's decimal separator. Fails with FloatOverflow when the typed number, or the number
-// times its prefix, is beyond the range of a double. Throws std::out_of_range for a prefix or
-// tolerance index outside its list (the page's lists offer no such index: a slip of the caller).
+// times its prefix, is beyond the range of a double. A tolerance wanted with nothing chosen is
+// the list's first item, 0,1 %. Throws std::out_of_range for a prefix or tolerance index outside
+// its list (the page's lists offer no such index: a slip of the caller).
 EncoderOutcome EncodeColourCode(const EncoderInput& input, char separator);
 
 }  // namespace ohmrix

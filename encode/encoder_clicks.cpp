@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "encode/encoder_clicks.h"
 
-#include "core/arithmetic_error.h"
+#include <cstddef>
+
+#include "core/failure_messages.h"
 #include "core/message_table.h"
+#include "core/pictures.h"
 #include "encode/colour_code_encoder.h"
 
 namespace ohmrix {
@@ -15,25 +18,11 @@ constexpr ReasonMessage kRefusalMessages[] = {
     {RefusalReason::NotRepresentable, "Widerstandswert nicht darstellbar !"},
 };
 
-// A ring's line and its slot in the picture.
-void ShowRing(Control label, Control image, const RingLine& line, PageChanges& changes) {
-    changes.texts.push_back({label, line.text});
-    changes.rings.push_back({image, line.bitmap});
-}
-
 }  // namespace
 
-PageChanges EncoderComputeClick(const EncoderControls& controls, char separator) {
-    EncoderInput input;
-    input.valueText = controls.resistanceText;
-    input.prefixIndex = controls.prefixIndex;
-    input.bandCount = controls.fourRings ? BandCount::Four : BandCount::Five;
-    if (controls.toleranceWanted) {
-        input.toleranceIndex = controls.toleranceIndex;
-    }
-
+PageChanges EncoderComputeClick(const EncoderInput& controls, char separator) {
     PageChanges changes;
-    const EncoderOutcome outcome = EncodeColourCode(input, separator);
+    const EncoderOutcome outcome = EncodeColourCode(controls, separator);
     if (const auto* refusal = outcome.refusal()) {
         changes.message = ClickMessage{MessageRow(kRefusalMessages, refusal->reason).text,
                                        Control::ResistanceEdit};
@@ -45,18 +34,20 @@ PageChanges EncoderComputeClick(const EncoderControls& controls, char separator)
     }
 
     const EncodedColourCode& encoded = *outcome.value();
-    ShowRing(Control::FirstDigitColour, Control::EncoderRing1, encoded.firstDigit, changes);
-    ShowRing(Control::SecondDigitColour, Control::EncoderRing2, encoded.secondDigit, changes);
-    // With 4 rings the third slot is painted plain and the third digit's line keeps its last text.
+    changes.texts.push_back({Control::FirstDigitColour, encoded.firstDigit.text});
+    changes.texts.push_back({Control::SecondDigitColour, encoded.secondDigit.text});
+    // With 4 rings the third digit's line keeps its last text while its slot is painted plain.
     if (encoded.thirdDigit) {
-        ShowRing(Control::ThirdDigitColour, Control::EncoderRing3, *encoded.thirdDigit, changes);
-    } else {
-        changes.rings.push_back({Control::EncoderRing3, encoded.slot3});
+        changes.texts.push_back({Control::ThirdDigitColour, encoded.thirdDigit->text});
     }
-    ShowRing(Control::MultiplierColour, Control::EncoderRing4, encoded.multiplier, changes);
+    changes.texts.push_back({Control::MultiplierColour, encoded.multiplier.text});
+    for (std::size_t slot = 0; slot < encoded.segments.size(); ++slot) {
+        changes.rings.push_back({kEncoderPicture.rings[slot], encoded.segments[slot]});
+    }
     // Without a tolerance the fifth line and slot keep what an earlier encoding left.
     if (encoded.tolerance) {
-        ShowRing(Control::ToleranceColour, Control::EncoderRing5, *encoded.tolerance, changes);
+        changes.texts.push_back({Control::ToleranceColour, encoded.tolerance->text});
+        changes.rings.push_back({kEncoderPicture.rings[4], encoded.tolerance->bitmap});
     }
     return changes;
 }

@@ -55,14 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char separator = in.Separator();
     input.prefixIndex = in.Byte() % 6 - 2;  // -2 .. 3: none, "(nix)", K, M, G and one beyond
     input.bandCount = in.Bool() ? BandCount::Five : BandCount::Four;
-    if (in.Bool()) {
-        input.toleranceIndex = in.Byte() % 11 - 2;  // -2 .. 8
-    }
+    input.toleranceWanted = in.Bool();
+    input.toleranceIndex = in.Byte() % 11 - 2;  // -2 .. 8
     input.valueText = in.Line();
 
     const bool prefixValid = input.prefixIndex >= -1 && input.prefixIndex <= 3;
     const bool toleranceValid =
-        !input.toleranceIndex || (*input.toleranceIndex >= -1 && *input.toleranceIndex <= 7);
+        !input.toleranceWanted || (input.toleranceIndex >= -1 && input.toleranceIndex <= 7);
     const bool readable = MatchesNumberGrammar(input.valueText, separator);
 
     std::optional<EncoderOutcome> outcome;
@@ -112,13 +111,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(encoded->thirdDigit.has_value() == five);
         if (five) {
             rings.digits[2] = DigitRing(*encoded->thirdDigit, 3);
-            Require(encoded->slot3 == encoded->thirdDigit->bitmap);
+            Require(encoded->segments[2] == encoded->thirdDigit->bitmap);
         } else {
-            Require(encoded->slot3 == kPlainBodyBitmap);
+            Require(encoded->segments[2] == kPlainBodyBitmap);
         }
-        Require(encoded->tolerance.has_value() == input.toleranceIndex.has_value());
+        Require(encoded->segments[0] == encoded->firstDigit.bitmap);
+        Require(encoded->segments[1] == encoded->secondDigit.bitmap);
+        Require(encoded->segments[3] == encoded->multiplier.bitmap);
+        Require(encoded->tolerance.has_value() == input.toleranceWanted);
         if (encoded->tolerance) {
-            const int index = *input.toleranceIndex == -1 ? 0 : *input.toleranceIndex;
+            const int index = input.toleranceIndex == -1 ? 0 : input.toleranceIndex;
             Require(ColourOfLine(*encoded->tolerance, 5) == kToleranceByPercentList[index]);
         }
         code = rings;

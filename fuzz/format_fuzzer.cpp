@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FormatFixed and the two prefix formatters: every finite value gives [-]digits, the separator,
+// FormatFixed and the prefix formatter: every finite value gives [-]digits, the separator,
 // the decimals and a known suffix, naming the (scaled) value to within half a last digit.
 #include <array>
 #include <cmath>
@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kNoSuffix{"", "", "", "", ""};
 constexpr std::array<std::string_view, 5> kMultiple{" ", " K", " M", " G", " T"};
-constexpr std::array<std::string_view, 5> kSubmultiple{" ", " m", " u", " n", " p"};
 
 // The written number lies within half a unit of its last place of the value (with room for
 // the 18 significant digits that the rounding is judged on).
@@ -32,11 +31,11 @@ void RequireNear(double written, double value, int decimals) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
     const char separator = in.Separator();
-    const int operation = in.Byte() % 3;
+    const bool fixed = in.Byte() % 2 == 0;
     const int decimals = in.Byte() % 3;
     const double value = in.Double();
 
-    if (operation == 0) {
+    if (fixed) {
         const std::string text = FormatFixed(value, decimals, separator);
         if (!std::isfinite(value)) {
             Require(!text.empty());
@@ -47,31 +46,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const bool multiple = operation == 1;
-    const int shownDecimals = multiple ? 1 + decimals % 2 : 1;
-    const std::string text = multiple ? FormatWithMultiplePrefix(value, separator, shownDecimals)
-                                      : FormatWithSubmultiplePrefix(value, separator);
+    const int shownDecimals = 1 + decimals % 2;
+    const std::string text = FormatWithMultiplePrefix(value, separator, shownDecimals);
     if (!std::isfinite(value)) {
         Require(!text.empty());
         return 0;
     }
-    const NumberText written =
-        CheckNumberText(text, separator, shownDecimals, multiple ? kMultiple : kSubmultiple);
+    const NumberText written = CheckNumberText(text, separator, shownDecimals, kMultiple);
 
     // Scale as far as the suffix says, and check that the suffix is the right one: one step
-    // less would leave a figure outside 1 .. 1000, one step more was possible only before T / p.
+    // less would leave a figure below 1, one step more was possible only before T.
     double scaled = value;
     for (std::size_t step = 0; step < written.suffix; ++step) {
-        scaled = multiple ? scaled / 1000 : scaled * 1000;
+        scaled = scaled / 1000;
     }
     const double magnitude = std::fabs(scaled);
-    if (multiple) {
-        Require(written.suffix == 0 || magnitude >= 1);
-        Require(written.suffix == 4 || magnitude < 1000);
-    } else {
-        Require(written.suffix == 0 || magnitude < 1000);
-        Require(written.suffix == 4 || magnitude >= 1);
-    }
+    Require(written.suffix == 0 || magnitude >= 1);
+    Require(written.suffix == 4 || magnitude < 1000);
     RequireNear(written.number, scaled, shownDecimals);
     return 0;
 }

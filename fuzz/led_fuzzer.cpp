@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(outcome->Computed() == (!refusal && !failed));
     // What was computed: the whole result, or the stages before an arithmetic failure.
     const LedCalculatorResult result = outcome->value().value_or(LedCalculatorResult{});
-    Require(!outcome->value() || result.stage1);
+    Require(!outcome->value() || result.resistance);
 
     // The texts are read in order; the first that is no number is refused, and the first that
     // names a number beyond a double's range ends the computation with the failure.
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (refusal) {
         Require(!failed && !overflow);
-        Require(!result.stage1 && !result.stage2 && !result.stage3);
+        Require(!result.resistance && !result.e12 && !result.ranges);
         if (input.toleranceWanted && !toleranceUsable) {
             Require(*refusal ==
                     LedRefusal{LedInputField::ToleranceList, RefusalReason::NothingChosen});
@@ -104,29 +104,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     Require(!(input.toleranceWanted && !toleranceUsable) && !unreadable);
-    Require(!overflow || (failed && !result.stage1));
-    Require(result.stage1.has_value() || failed);
-    Require(!result.stage2 || result.stage1);
-    Require(result.stage2 || failed);
-    Require(!result.stage3 || (result.stage2 && input.toleranceWanted));
-    Require(result.stage3 || !input.toleranceWanted || failed);
+    Require(!overflow || (failed && !result.resistance));
+    Require(result.resistance.has_value() || failed);
+    Require(!result.e12 || result.resistance);
+    Require(result.e12 || failed);
+    Require(!result.ranges || (result.e12 && input.toleranceWanted));
+    Require(result.ranges || !input.toleranceWanted || failed);
 
-    if (result.stage1) {
-        const LedStage1& stage = *result.stage1;
+    if (result.resistance) {
+        const LedResistance& stage = *result.resistance;
         Require(stage.resistance > 0 && std::isfinite(stage.resistance));
         Require(stage.power >= 0 && std::isfinite(stage.power));
         RequireQuantity(stage.resistanceText, "Ohm", separator, true);
         RequireQuantity(stage.powerText, "W", separator, false);
     }
-    if (result.stage2) {
-        const LedStage2& stage = *result.stage2;
-        Require(stage.recommendedResistance >= result.stage1->resistance);
+    if (result.e12) {
+        const E12Recommendation& stage = *result.e12;
+        Require(stage.recommendedResistance >= result.resistance->resistance);
         RequireQuantity(stage.recommendedResistanceText, "Ohm", separator, true);
         RequireQuantity(stage.currentText, "A", separator, false);
         RequireQuantity(stage.powerText, "W", separator, false);
     }
-    if (result.stage3) {
-        const ToleranceRanges& ranges = *result.stage3;
+    if (result.ranges) {
+        const ToleranceRanges& ranges = *result.ranges;
         Require(ranges.lowestResistance <= ranges.highestResistance);
         Require(ranges.lowestCurrent <= ranges.highestCurrent);
         Require(ranges.lowestPower <= ranges.highestPower);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "led/calculator_clicks.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
-#include "core/arithmetic_error.h"
 #include "core/colour_code.h"
+#include "core/failure_messages.h"
 #include "core/message_table.h"
+#include "core/pictures.h"
 #include "led/led_calculator.h"
 
 namespace ohmrix {
@@ -38,23 +41,23 @@ const RefusalMessage kRefusalMessages[] = {
 
 // The texts and power classes of the stages computed so far.
 void ShowStages(const LedCalculatorResult& result, PageChanges& changes) {
-    if (const auto& stage1 = result.stage1) {
-        changes.texts.push_back({Control::ResistanceResult, stage1->resistanceText});
-        changes.texts.push_back({Control::PowerResult, stage1->powerText});
-        changes.powerClasses.push_back({Control::PowerResult, stage1->powerClass});
+    if (const auto& needed = result.resistance) {
+        changes.texts.push_back({Control::ResistanceResult, needed->resistanceText});
+        changes.texts.push_back({Control::PowerResult, needed->powerText});
+        changes.powerClasses.push_back({Control::PowerResult, needed->powerClass});
     }
-    if (const auto& stage2 = result.stage2) {
-        changes.texts.push_back({Control::E12Resistance, stage2->recommendedResistanceText});
-        changes.texts.push_back({Control::E12Current, stage2->currentText});
-        changes.texts.push_back({Control::E12Power, stage2->powerText});
-        changes.powerClasses.push_back({Control::E12Power, stage2->powerClass});
+    if (const auto& e12 = result.e12) {
+        changes.texts.push_back({Control::E12Resistance, e12->recommendedResistanceText});
+        changes.texts.push_back({Control::E12Current, e12->currentText});
+        changes.texts.push_back({Control::E12Power, e12->powerText});
+        changes.powerClasses.push_back({Control::E12Power, e12->powerClass});
     }
     // Ranges are only computed with tolerance wanted; whether they show is that box's own click.
-    if (const auto& stage3 = result.stage3) {
-        changes.texts.push_back({Control::ResistanceRange, stage3->resistanceRange});
-        changes.texts.push_back({Control::CurrentRange, stage3->currentRange});
-        changes.texts.push_back({Control::PowerRange, stage3->powerRange});
-        changes.powerClasses.push_back({Control::PowerRange, stage3->powerClass});
+    if (const auto& ranges = result.ranges) {
+        changes.texts.push_back({Control::ResistanceRange, ranges->resistanceRange});
+        changes.texts.push_back({Control::CurrentRange, ranges->currentRange});
+        changes.texts.push_back({Control::PowerRange, ranges->powerRange});
+        changes.powerClasses.push_back({Control::PowerRange, ranges->powerClass});
     }
 }
 
@@ -67,35 +70,25 @@ void ShowRecommendedResistor(double recommendedResistance, const CalculatorContr
     if (!code) {
         return;
     }
-    changes.rings.push_back({Control::CalculatorRing1, RingBitmapIdOf(code->digits[0])});
-    changes.rings.push_back({Control::CalculatorRing2, RingBitmapIdOf(code->digits[1])});
-    // The multiplier sits in slot 4 with either band count; a 4-ring code leaves slot 3 plain.
-    changes.rings.push_back({Control::CalculatorRing3, bandCount == BandCount::Five
-                                                           ? RingBitmapIdOf(code->digits[2])
-                                                           : kPlainBodyBitmap});
-    changes.rings.push_back({Control::CalculatorRing4, RingBitmapIdOf(code->multiplier)});
+    const PictureImages& picture = kCalculatorPicture;
+    const std::array<RingBitmapId, 4> segments = CodeSegments(*code);
+    for (std::size_t slot = 0; slot < segments.size(); ++slot) {
+        changes.rings.push_back({picture.rings[slot], segments[slot]});
+    }
     // Without a tolerance slot 5 keeps whatever an earlier click put there.
-    const int index = controls.toleranceIndex;
-    if (controls.toleranceWanted && index >= 0 &&
-        index < static_cast<int>(kToleranceByPercentList.size())) {
-        changes.rings.push_back(
-            {Control::CalculatorRing5,
-             RingBitmapIdOf(kToleranceByPercentList[static_cast<std::size_t>(index)])});
+    if (!controls.toleranceWanted) {
+        return;
+    }
+    if (const auto tolerance = ItemOf(kToleranceByPercentList, controls.toleranceIndex)) {
+        changes.rings.push_back({picture.rings[4], RingBitmapIdOf(*tolerance)});
     }
 }
 
 }  // namespace
 
 PageChanges CalculatorComputeClick(const CalculatorControls& controls, char separator) {
-    LedCalculatorInput input;
-    input.supplyVoltageText = controls.supplyVoltageText;
-    input.ledVoltageText = controls.ledVoltageText;
-    input.ledCurrentText = controls.ledCurrentText;
-    input.toleranceWanted = controls.toleranceWanted;
-    input.toleranceIndex = controls.toleranceIndex;
-
     PageChanges changes;
-    const LedOutcome outcome = ComputeLedResistor(input, separator);
+    const LedOutcome outcome = ComputeLedResistor(controls, separator);
     if (const auto* refusal = outcome.refusal()) {
         const RefusalMessage& row = MessageRow(kRefusalMessages, *refusal);
         changes.message = ClickMessage{row.text, row.focus};
@@ -109,7 +102,7 @@ PageChanges CalculatorComputeClick(const CalculatorControls& controls, char sepa
         changes.message = ClickMessage{ArithmeticFailureMessage(*failure), std::nullopt};
         return changes;
     }
-    ShowRecommendedResistor(outcome.value()->stage2->recommendedResistance, controls, changes);
+    ShowRecommendedResistor(outcome.value()->e12->recommendedResistance, controls, changes);
     return changes;
 }
 

@@ -3,20 +3,15 @@
 // the window's handlers and any other front end carry it out.
 #pragma once
 
-#include <string>
-
 #include "core/page_changes.h"
+#include "led/led_calculator.h"
 
 namespace ohmrix {
 
-// What the calculator page's controls hold when compute is clicked.
-struct CalculatorControls {
-    std::string supplyVoltageText;  // supply voltage in volts, as typed or picked
-    std::string ledVoltageText;     // LED voltage drop in volts
-    std::string ledCurrentText;     // LED current in milliamperes
-    bool toleranceWanted = false;   // tolerance ranges wanted
-    int toleranceIndex = -1;        // item index of the tolerance list, -1 for none
-    bool fiveRings = false;         // the picture with 5 rings
+// What the calculator page's controls hold when compute is clicked: the computation's inputs,
+// as typed or picked, and the picture's ring count.
+struct CalculatorControls : LedCalculatorInput {
+    bool fiveRings = false;  // the picture with 5 rings
 };
 
 // Compute: the resistance and its power, the E12 value with its current and power, with a

@@ -14,6 +14,7 @@
 
 #include "core/arithmetic_error.h"
 #include "core/decimal_form.h"
+#include "core/unit_prefix.h"
 
 namespace ohmrix {
 
@@ -50,6 +51,10 @@ std::string DigitsOf(Integer number) {
 constexpr std::array<int, 12> kE12TwoDigit{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
 constexpr int kLastDecade = 8;  // 8.2e8 ohms is the largest value; 10^9 overflows the decade
 
+// The power classes' thresholds in watts: 0.2 W, and 0.25 W, the quarter-watt rating.
+const ExactQuantity kMarginalPower(1, 5);
+const ExactQuantity kOverloadedPower(1, 4);
+
 // The value (zero or more) rounded at its shown place and written with one decimal.
 std::string FixedText(const ExactQuantity& value, char separator) {
     const Integer& numerator = value.Numerator();
@@ -75,9 +80,6 @@ std::string FixedText(const ExactQuantity& value, char separator) {
     text.insert(text.end() - 1, separator);
     return text;
 }
-
-// Scaling stops at the last prefix, so the loops end for any value.
-constexpr int kLastStep = 4;
 
 }  // namespace
 
@@ -169,7 +171,7 @@ double NearestDouble(const ExactQuantity& value) {
     return negative ? -result : result;
 }
 
-ExactQuantity RoundUpToE12Exactly(const ExactQuantity& resistance) {
+ExactQuantity RoundUpToE12(const ExactQuantity& resistance) {
     // resistance <= entry x 10^k / 10, compared as 10 x numerator <= entry x 10^k x denominator.
     const Integer numerator = 10 * resistance.Numerator();
     const Integer& denominator = resistance.Denominator();
@@ -186,34 +188,32 @@ ExactQuantity RoundUpToE12Exactly(const ExactQuantity& resistance) {
     throw IntegerOverflowError();
 }
 
-PowerLoadClass ClassifyPowerExactly(const ExactQuantity& power) {
-    if (Compare(power, ExactQuantity(1, 4)) >= 0) return PowerLoadClass::Overloaded;
-    if (Compare(power, ExactQuantity(1, 5)) >= 0) return PowerLoadClass::Marginal;
+PowerLoadClass ClassifyPowerLoad(const ExactQuantity& power) {
+    if (Compare(power, kOverloadedPower) >= 0) return PowerLoadClass::Overloaded;
+    if (Compare(power, kMarginalPower) >= 0) return PowerLoadClass::Marginal;
     return PowerLoadClass::Normal;
 }
 
 std::string FormatExactWithMultiplePrefix(const ExactQuantity& value, char separator) {
-    static constexpr std::array<std::string_view, 5> kSuffixes{" ", " K", " M", " G", " T"};
-    const ExactQuantity thousand(1000);
     ExactQuantity scaled = value;
-    int steps = 0;
-    while (Compare(scaled, thousand) >= 0 && steps < kLastStep) {
-        scaled = ExactQuantity(scaled.Numerator(), scaled.Denominator() * 1000);
-        ++steps;
-    }
-    return FixedText(scaled, separator).append(kSuffixes[static_cast<std::size_t>(steps)]);
+    const std::string_view prefix = StepThroughPrefixes(
+        scaled, kMultiplePrefixes,
+        [](const ExactQuantity& v) { return Compare(v, ExactQuantity(1000)) >= 0; },
+        [](const ExactQuantity& v) {
+            return ExactQuantity(v.Numerator(), v.Denominator() * 1000);
+        });
+    return FixedText(scaled, separator).append(prefix);
 }
 
 std::string FormatExactWithSubmultiplePrefix(const ExactQuantity& value, char separator) {
-    static constexpr std::array<std::string_view, 5> kSuffixes{" ", " m", " u", " n", " p"};
-    const ExactQuantity one(1);
     ExactQuantity scaled = value;
-    int steps = 0;
-    while (Compare(scaled, one) < 0 && steps < kLastStep) {
-        scaled = ExactQuantity(scaled.Numerator() * 1000, scaled.Denominator());
-        ++steps;
-    }
-    return FixedText(scaled, separator).append(kSuffixes[static_cast<std::size_t>(steps)]);
+    const std::string_view prefix = StepThroughPrefixes(
+        scaled, kSubmultiplePrefixes,
+        [](const ExactQuantity& v) { return Compare(v, ExactQuantity(1)) < 0; },
+        [](const ExactQuantity& v) {
+            return ExactQuantity(v.Numerator() * 1000, v.Denominator());
+        });
+    return FixedText(scaled, separator).append(prefix);
 }
 
 }  // namespace ohmrix

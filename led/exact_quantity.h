@@ -47,16 +47,17 @@ double NearestDouble(const ExactQuantity& value);
 // The next E12 value (IEC 60063) not below resistance (ohms, > 0), exactly: 1 ohm for anything
 // up to 1 ohm, at most 8.2e8 ohms; throws IntegerOverflowError above that, as the decade of
 // the rounding leaves a signed 32-bit integer.
-ExactQuantity RoundUpToE12Exactly(const ExactQuantity& resistance);
+ExactQuantity RoundUpToE12(const ExactQuantity& resistance);
 
-// Class of a power (watts) against exactly 0.2 W and 0.25 W; a power equal to a threshold
-// reaches it.
-PowerLoadClass ClassifyPowerExactly(const ExactQuantity& power);
+// Class of a power (watts) against exactly 0.2 W and 0.25 W, the quarter-watt rating; a power
+// equal to a threshold reaches it. A range is classed by its upper end.
+PowerLoadClass ClassifyPowerLoad(const ExactQuantity& power);
 
-// As FormatWithMultiplePrefix and FormatWithSubmultiplePrefix (core/number_text.h), for an
-// exact value of zero or more: the prefix step is chosen on the exact value, which is then
-// rounded once, a tie away from zero, at its last shown digit: the one decimal, or the 18th
-// significant digit where that comes first (zeros after it).
+// An exact value of zero or more with one decimal and the prefix of its size (ohms: " ", " K",
+// " M", " G", " T"; amperes and watts: " ", " m", " u", " n", " p"), for the caller to append
+// the unit. The prefix is chosen on the exact value, which is then rounded once, a tie away
+// from zero, at its last shown digit: the one decimal, or the 18th significant digit where that
+// comes first (zeros after it).
 std::string FormatExactWithMultiplePrefix(const ExactQuantity& value, char separator);
 std::string FormatExactWithSubmultiplePrefix(const ExactQuantity& value, char separator);
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "led/led_calculator.h"
 
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,19 +10,11 @@
 #include "core/arithmetic_error.h"
 #include "core/band_colour.h"
 #include "core/number_input.h"
-#include "core/number_text.h"
 #include "led/exact_quantity.h"
 
 namespace ohmrix {
 
 namespace {
-
-// E12 series of IEC 60063 in its two-digit form: the candidates are built from integers, so
-// that each one is the double nearest to its decimal value.
-constexpr std::array<std::int64_t, 12> kE12TwoDigit{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-
-constexpr double kMarginalPower = 0.2;     // watts
-constexpr double kOverloadedPower = 0.25;  // watts, the quarter-watt rating
 
 // A product or quotient beyond the range of a double is an arithmetic failure, as a typed
 // number beyond that range is.
@@ -46,51 +36,21 @@ std::string Range(const std::string& lowest, const std::string& highest, std::st
     return text;
 }
 
-bool IsToleranceIndex(int index) {
-    return index >= 0 && index < static_cast<int>(kToleranceByPercentList.size());
-}
-
 // The page's tolerance list offers the tolerances of the colour code, smallest first.
-double TolerancePercentOfItem(int index) {
-    return TolerancePercent(kToleranceByPercentList[static_cast<size_t>(index)]).value();
+std::optional<double> TolerancePercentOfItem(int index) {
+    const std::optional<BandColour> colour = ItemOf(kToleranceByPercentList, index);
+    if (!colour) return std::nullopt;
+    return TolerancePercent(*colour);
 }
 
 }  // namespace
 
-double RoundUpToE12(double resistance) {
-    std::int32_t decade = 1;
-    for (;;) {
-        bool found = false;
-        double candidate = 0;
-        for (std::int64_t entry : kE12TwoDigit) {
-            candidate = static_cast<double>(entry * decade) / 10.0;
-            if (!(candidate < resistance)) {
-                found = true;
-                break;
-            }
-        }
-        // The decade grows after every pass, the successful one included: a value found with
-        // the decade 10^9 still ends in the overflow.
-        if (decade > std::numeric_limits<std::int32_t>::max() / 10) throw IntegerOverflowError();
-        decade *= 10;
-        if (found) return candidate;
-    }
-}
-
-PowerLoadClass ClassifyPowerLoad(double power, double upperPower) {
-    auto reaches = [&](double threshold) {
-        return power >= threshold || (upperPower != -1 && upperPower >= threshold);
-    };
-    if (reaches(kOverloadedPower)) return PowerLoadClass::Overloaded;
-    if (reaches(kMarginalPower)) return PowerLoadClass::Marginal;
-    return PowerLoadClass::Normal;
-}
-
 ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledVoltage,
                                        double supplyVoltage, int toleranceIndex, char separator) {
-    if (!IsToleranceIndex(toleranceIndex)) throw std::out_of_range("tolerance index");
-    // Whether a bound overflows is decided in doubles, as the computation has always done.
-    const double factor = TolerancePercentOfItem(toleranceIndex) / 100 + 1;
+    const std::optional<double> percent = TolerancePercentOfItem(toleranceIndex);
+    if (!percent) throw std::out_of_range("tolerance index");
+    // Whether a bound overflows is decided in doubles.
+    const double factor = *percent / 100 + 1;
     {
         const double lowestResistance = Finite(recommendedResistance / factor);
         const double highestResistance = Finite(recommendedResistance * factor);
@@ -102,8 +62,7 @@ ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledV
     // What is shown and classed comes from the exact decimals: the E12 value, the typed
     // voltages and the tolerance.
     const ExactQuantity exactFactor =
-        ShortestDecimalOf(TolerancePercentOfItem(toleranceIndex)) / ExactQuantity(100) +
-        ExactQuantity(1);
+        ShortestDecimalOf(*percent) / ExactQuantity(100) + ExactQuantity(1);
     const ExactQuantity resistance = ShortestDecimalOf(recommendedResistance);
     const ExactQuantity difference =
         ShortestDecimalOf(supplyVoltage) - ShortestDecimalOf(ledVoltage);
@@ -130,7 +89,7 @@ ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledV
     ranges.powerRange = Range(FormatExactWithSubmultiplePrefix(lowestPower, separator),
                               FormatExactWithSubmultiplePrefix(highestPower, separator), "W");
     // The upper end is the larger power: the class of the range is the class of that end.
-    ranges.powerClass = ClassifyPowerExactly(highestPower);
+    ranges.powerClass = ClassifyPowerLoad(highestPower);
     return ranges;
 }
 
@@ -143,7 +102,7 @@ std::optional<LedRefusal> ComputeStages(const LedCalculatorInput& input, char se
     using enum LedInputField;
     using enum RefusalReason;
     // The list offers indices 0 to 7 only; anything else is no usable choice either.
-    if (input.toleranceWanted && !IsToleranceIndex(input.toleranceIndex)) {
+    if (input.toleranceWanted && !TolerancePercentOfItem(input.toleranceIndex)) {
         return LedRefusal{ToleranceList, NothingChosen};
     }
     const auto supply = ParseDecimalInput(input.supplyVoltageText, separator);
@@ -176,39 +135,39 @@ std::optional<LedRefusal> ComputeStages(const LedCalculatorInput& input, char se
         return LedRefusal{AllValues, NoResult};
     }
 
-    // The doubles above decide the refusals; overflow is decided on them too, stage by stage.
-    // Every shown number and every decision comes from the exact decimals that were typed.
+    // The doubles above decide the refusals, and the overflows of a double too, part by part;
+    // every shown number and every decision, the E12 value's overflow of its decade included,
+    // comes from the exact decimals that were typed.
     const ExactQuantity exactDifference = ShortestDecimalOf(*supply) - ShortestDecimalOf(*led);
     const ExactQuantity exactCurrent = ShortestDecimalOf(*milliamperes) / ExactQuantity(1000);
     const ExactQuantity exactResistance = exactDifference / exactCurrent;
 
     RequireFinite(difference * current);
-    LedStage1 stage1;
+    LedResistance needed;
     const ExactQuantity exactPower = exactDifference * exactCurrent;  // from the typed current
-    stage1.resistance = NearestDouble(exactResistance);
-    stage1.power = NearestDouble(exactPower);
-    stage1.resistanceText = FormatExactWithMultiplePrefix(exactResistance, separator) + "Ohm";
-    stage1.powerText = FormatExactWithSubmultiplePrefix(exactPower, separator) + "W";
-    stage1.powerClass = ClassifyPowerExactly(exactPower);
-    result.stage1 = std::move(stage1);
+    needed.resistance = NearestDouble(exactResistance);
+    needed.power = NearestDouble(exactPower);
+    needed.resistanceText = FormatExactWithMultiplePrefix(exactResistance, separator) + "Ohm";
+    needed.powerText = FormatExactWithSubmultiplePrefix(exactPower, separator) + "W";
+    needed.powerClass = ClassifyPowerLoad(exactPower);
+    result.resistance = std::move(needed);
 
-    LedStage2 stage2;
-    const ExactQuantity recommended = RoundUpToE12Exactly(exactResistance);
-    stage2.recommendedResistance = NearestDouble(recommended);
-    RequireFinite(difference * Finite(difference / stage2.recommendedResistance));
+    E12Recommendation e12;
+    const ExactQuantity recommended = RoundUpToE12(exactResistance);
+    e12.recommendedResistance = NearestDouble(recommended);
+    RequireFinite(difference * Finite(difference / e12.recommendedResistance));
     const ExactQuantity exactCurrent12 = exactDifference / recommended;
     const ExactQuantity exactPower12 = exactDifference * exactCurrent12;
-    stage2.current = NearestDouble(exactCurrent12);
-    stage2.power = NearestDouble(exactPower12);
-    stage2.recommendedResistanceText =
-        FormatExactWithMultiplePrefix(recommended, separator) + "Ohm";
-    stage2.currentText = FormatExactWithSubmultiplePrefix(exactCurrent12, separator) + "A";
-    stage2.powerText = FormatExactWithSubmultiplePrefix(exactPower12, separator) + "W";
-    stage2.powerClass = ClassifyPowerExactly(exactPower12);
-    result.stage2 = std::move(stage2);
+    e12.current = NearestDouble(exactCurrent12);
+    e12.power = NearestDouble(exactPower12);
+    e12.recommendedResistanceText = FormatExactWithMultiplePrefix(recommended, separator) + "Ohm";
+    e12.currentText = FormatExactWithSubmultiplePrefix(exactCurrent12, separator) + "A";
+    e12.powerText = FormatExactWithSubmultiplePrefix(exactPower12, separator) + "W";
+    e12.powerClass = ClassifyPowerLoad(exactPower12);
+    result.e12 = std::move(e12);
 
     if (input.toleranceWanted) {
-        result.stage3 = ComputeToleranceRanges(result.stage2->recommendedResistance, *led, *supply,
+        result.ranges = ComputeToleranceRanges(result.e12->recommendedResistance, *led, *supply,
                                                input.toleranceIndex, separator);
     }
     return std::nullopt;
@@ -220,7 +179,7 @@ LedOutcome ComputeLedResistor(const LedCalculatorInput& input, char separator) {
     return LedOutcome::Run(
         [&](LedCalculatorResult& result) { return ComputeStages(input, separator, result); },
         // The stages finished before a failure are shown all the same.
-        [](const LedCalculatorResult& result) { return result.stage1.has_value(); });
+        [](const LedCalculatorResult& result) { return result.resistance.has_value(); });
 }
 
 }  // namespace ohmrix

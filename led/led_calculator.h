@@ -31,7 +31,8 @@ enum class LedInputField {
 
 using LedRefusal = InputRefusal<LedInputField>;
 
-struct LedStage1 {
+// The resistance the LED needs, and the power it takes.
+struct LedResistance {
     double resistance = 0;  // ohms
     double power = 0;       // watts
     std::string resistanceText;
@@ -39,7 +40,8 @@ struct LedStage1 {
     PowerLoadClass powerClass = PowerLoadClass::Normal;
 };
 
-struct LedStage2 {
+// The next E12 value, with the current and the power at it.
+struct E12Recommendation {
     double recommendedResistance = 0;  // ohms, an E12 value
     double current = 0;                // amperes
     double power = 0;                  // watts
@@ -49,6 +51,7 @@ struct LedStage2 {
     PowerLoadClass powerClass = PowerLoadClass::Normal;
 };
 
+// The ranges of the E12 value over a resistor's tolerance.
 struct ToleranceRanges {
     double lowestResistance = 0, highestResistance = 0;  // ohms
     double lowestCurrent = 0, highestCurrent = 0;        // amperes
@@ -62,9 +65,9 @@ struct ToleranceRanges {
 // The stages in the order they are produced. Each number is the double nearest to the exact
 // value that the texts and classes come from.
 struct LedCalculatorResult {
-    std::optional<LedStage1> stage1;
-    std::optional<LedStage2> stage2;
-    std::optional<ToleranceRanges> stage3;  // only when tolerance is wanted
+    std::optional<LedResistance> resistance;
+    std::optional<E12Recommendation> e12;
+    std::optional<ToleranceRanges> ranges;  // only when tolerance is wanted
 };
 
 using LedOutcome = Outcome<LedCalculatorResult, LedInputField>;
@@ -80,17 +83,9 @@ using LedOutcome = Outcome<LedCalculatorResult, LedInputField>;
 // overflows are decided on doubles. separator is the locale's decimal separator.
 LedOutcome ComputeLedResistor(const LedCalculatorInput& input, char separator);
 
-// Next E12 value (IEC 60063) not below resistance (ohms, > 0), compared in doubles with the
-// double nearest to each E12 value; throws IntegerOverflowError above 8.2e8.
-double RoundUpToE12(double resistance);
-
-// Class of a power in watts, or of the range power..upperPower; upperPower -1 means a single
-// value. Compared in doubles; the computation above classes its exact powers.
-PowerLoadClass ClassifyPowerLoad(double power, double upperPower);
-
 // Ranges of resistance (ohms), current (amperes) and power (watts) over the tolerance of list
-// item toleranceIndex (0 to 7, else std::out_of_range), for R12 in ohms and voltages in volts,
-// each taken as its shortest decimal; throws FloatOverflowError when a bound computed in
+// item toleranceIndex (0 to 7, else std::out_of_range), for the E12 value in ohms and voltages in
+// volts, each taken as its shortest decimal; throws FloatOverflowError when a bound computed in
 // doubles exceeds their range.
 ToleranceRanges ComputeToleranceRanges(double recommendedResistance, double ledVoltage,
                                        double supplyVoltage, int toleranceIndex, char separator);

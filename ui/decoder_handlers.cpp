@@ -19,8 +19,8 @@ void TForm1::RB5Click() {
 }
 
 void TForm1::Button2Click() {
-    DecoderControls controls;
-    controls.fourRings = ui->RB4->isChecked();
+    ColourCodeSelection controls;
+    controls.bandCount = ui->RB4->isChecked() ? BandCount::Four : BandCount::Five;
     const std::array<QComboBox*, 5> rings = {ui->Ring1, ui->Ring2, ui->Ring3, ui->Ring4, ui->Ring5};
     for (std::size_t i = 0; i < rings.size(); ++i) {
         controls.ringIndex[i] = rings[i]->currentIndex();

@@ -24,10 +24,10 @@ void TForm1::CheckBox2Click() {
 }
 
 void TForm1::Button3Click() {
-    EncoderControls controls;
-    controls.resistanceText = ui->Edit1->text().toStdString();
+    EncoderInput controls;
+    controls.valueText = ui->Edit1->text().toStdString();
     controls.prefixIndex = ui->ComboBox1->currentIndex();
-    controls.fourRings = ui->RB41->isChecked();
+    controls.bandCount = ui->RB41->isChecked() ? BandCount::Four : BandCount::Five;
     controls.toleranceWanted = ui->CheckBox2->isChecked();
     controls.toleranceIndex = ui->ComboBox2->currentIndex();
     CarryOut(EncoderComputeClick(controls, platform.DecimalSeparator()));

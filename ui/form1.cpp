@@ -19,7 +19,7 @@
 #include <string>
 
 #include "build_settings.h"
-#include "core/arithmetic_error.h"
+#include "core/failure_messages.h"
 #include "core/number_lists.h"
 #include "core/page_events.h"
 #include "ui/accessibility.h"
@@ -230,12 +230,8 @@ void TForm1::RunGuarded(const std::function<void()>& handler) {
     try {
         handler();
         return;
-    } catch (const ArithmeticError& error) {
-        message = QString::fromStdString(ArithmeticErrorMessage(error));
-    } catch (const std::exception& error) {
-        message = QString::fromStdString(UnexpectedErrorMessage(error.what()));
     } catch (...) {
-        message = QString::fromStdString(UnexpectedErrorMessage(nullptr));
+        message = QString::fromStdString(GuardMessage(std::current_exception()));
     }
     try {
         platform.ShowErrorBox(this, message);

@@ -6,7 +6,7 @@
 // web/page.js carries out. What the window does around its handlers comes from the same
 // Qt-free rules here: the pictures at start and their descriptions (core/pictures.h), the
 // number items of the lists in the browser's decimal separator (core/number_lists.h), and the
-// guard's message for an unexpected failure (core/arithmetic_error.h).
+// guard's message for an unexpected failure (core/failure_messages.h).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/arithmetic_error.h"
 #include "core/band_colour.h"
+#include "core/failure_messages.h"
 #include "core/number_lists.h"
 #include "core/page_changes.h"
 #include "core/page_events.h"
@@ -102,10 +102,10 @@ char Separator(const val& separator) {
     return text[0];
 }
 
-// What the guard shows of a failure that no page turned into a message of its own.
-val Unexpected(const char* what) {
+// What the guard shows of what escaped a click, as the window's guard shows it.
+val Unexpected(const std::exception_ptr& escaped) {
     val changes = Changes();
-    changes.set("message", UnexpectedErrorMessage(what));
+    changes.set("message", GuardMessage(escaped));
     return changes;
 }
 
@@ -166,12 +166,16 @@ PageChanges RunClick(const std::string& id, const val& controls, char separator)
     const std::optional<Control> control = ControlNamed(id);
     if (control && HandledEventOf(*control)) {
         switch (*control) {
-            case Control::CalculatorComputeButton:
-                return CalculatorComputeClick(
-                    {Text(controls, "CB1"), Text(controls, "CB2"), Text(controls, "CB3"),
-                     Checked(controls, "CheckBox1"), Index(controls, "CB4"),
-                     Checked(controls, "CheckBox3")},
-                    separator);
+            case Control::CalculatorComputeButton: {
+                CalculatorControls calculator;
+                calculator.supplyVoltageText = Text(controls, "CB1");
+                calculator.ledVoltageText = Text(controls, "CB2");
+                calculator.ledCurrentText = Text(controls, "CB3");
+                calculator.toleranceWanted = Checked(controls, "CheckBox1");
+                calculator.toleranceIndex = Index(controls, "CB4");
+                calculator.fiveRings = Checked(controls, "CheckBox3");
+                return CalculatorComputeClick(calculator, separator);
+            }
             case Control::CalculatorToleranceWantedBox:
                 return CalculatorToleranceWantedClick(Checked(controls, "CheckBox1"));
             case Control::DecoderFourRingsButton:
@@ -179,8 +183,8 @@ PageChanges RunClick(const std::string& id, const val& controls, char separator)
             case Control::DecoderFiveRingsButton:
                 return DecoderFiveRingsClick();
             case Control::DecoderComputeButton: {
-                DecoderControls decoder;
-                decoder.fourRings = Checked(controls, "RB4");
+                ColourCodeSelection decoder;
+                decoder.bandCount = Checked(controls, "RB4") ? BandCount::Four : BandCount::Five;
                 const char* rings[] = {"Ring1", "Ring2", "Ring3", "Ring4", "Ring5"};
                 for (std::size_t i = 0; i < decoder.ringIndex.size(); ++i) {
                     decoder.ringIndex[i] = Index(controls, rings[i]);
@@ -194,10 +198,10 @@ PageChanges RunClick(const std::string& id, const val& controls, char separator)
             case Control::EncoderToleranceWantedBox:
                 return EncoderToleranceWantedClick(Checked(controls, "CheckBox2"));
             case Control::EncoderComputeButton: {
-                EncoderControls encoder;
-                encoder.resistanceText = Text(controls, "Edit1");
+                EncoderInput encoder;
+                encoder.valueText = Text(controls, "Edit1");
                 encoder.prefixIndex = Index(controls, "ComboBox1");
-                encoder.fourRings = Checked(controls, "RB41");
+                encoder.bandCount = Checked(controls, "RB41") ? BandCount::Four : BandCount::Five;
                 encoder.toleranceWanted = Checked(controls, "CheckBox2");
                 encoder.toleranceIndex = Index(controls, "ComboBox2");
                 return EncoderComputeClick(encoder, separator);
@@ -207,8 +211,7 @@ PageChanges RunClick(const std::string& id, const val& controls, char separator)
         }
     }
     // The page wires only the handled controls; any other id is a slip of ours.
-    return {.message =
-                ClickMessage{UnexpectedErrorMessage(("kein Ereignis für " + id).c_str()), {}}};
+    return {.message = ClickMessage{UnexpectedErrorMessage("kein Ereignis für " + id), {}}};
 }
 
 // The page as the window opens it (see Start), with the separator checked.
@@ -249,15 +252,13 @@ val StartPage(const val& lists, char wanted) {
 // separator is the browser's decimal separator, "," or ".".
 val Click(const val& id, const val& controls, const val& separator) {
     // The window's guard: the page functions report arithmetic failures themselves, so what
-    // still comes here is a slip of ours, shown like the window shows it.
+    // still comes here is a slip of ours, and the page says to it what the window says.
     try {
         const std::string control = String(id, kMaxItemLength, "Steuerelement");
         if (!IsObject(controls)) Refuse(control);
         return ToJs(RunClick(control, controls, Separator(separator)), controls);
-    } catch (const std::exception& error) {
-        return Unexpected(error.what());
     } catch (...) {
-        return Unexpected(nullptr);
+        return Unexpected(std::current_exception());
     }
 }
 
@@ -267,10 +268,8 @@ val Click(const val& id, const val& controls, const val& separator) {
 val Start(const val& lists, const val& separator) {
     try {
         return StartPage(lists, Separator(separator));
-    } catch (const std::exception& error) {
-        return Unexpected(error.what());
     } catch (...) {
-        return Unexpected(nullptr);
+        return Unexpected(std::current_exception());
     }
 }
 

@@ -163,23 +163,6 @@ void ExpectAsTheReference(double value, BandCount bandCount) {
         << value << ": " << expected->digits << "e" << expected->exponent;
 }
 
-// Where the selection and SignificandDigits need no mending (no carry, no tie, in range),
-// the code is theirs.
-void ExpectSameAsSelection(double value, BandCount bandCount) {
-    double figure = value;
-    const int band = bandCount == BandCount::Four ? SelectMultiplierBandFour(figure, false)
-                                                  : SelectMultiplierBandFive(figure, false);
-    const std::string digits = SignificandDigits(figure, bandCount);
-    const std::optional<ColourCode> code = SelectColourCode(value, bandCount, false);
-    if (!code || digits.size() != static_cast<size_t>(bandCount == BandCount::Four ? 2 : 3)) {
-        return;
-    }
-    EXPECT_EQ(Index(code->multiplier), band) << value;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        EXPECT_EQ(Index(code->digits[i]), digits[i] - '0') << value;
-    }
-}
-
 TEST(ColourCodeTest, RandomValuesAsTheExactReference) {
     std::mt19937_64 engine(20260005);
     std::uniform_real_distribution<double> decades(-4.0, 14.0);
@@ -198,31 +181,20 @@ TEST(ColourCodeTest, RandomValuesAsTheExactReference) {
         for (const BandCount bandCount : {BandCount::Four, BandCount::Five}) {
             ExpectAsTheReference(spread, bandCount);
             ExpectAsTheReference(typed, bandCount);
-            ExpectSameAsSelection(spread, bandCount);
         }
     }
 }
 
 // ---------------------------------------------------------------------------------------------
-// The multiplier band and the digits of the reduced figure on their own.
+// Values as typed, through the decimal input with the comma and with the point.
 
-constexpr int kGold = Index(BandColour::Gold);
-constexpr int kSilver = Index(BandColour::Silber);
-
-struct LayoutResult {
-    int band;
-    double figure;
-    const char* digits;
-};
-
-struct SelectionCase {
+struct TypedCase {
     const char* valueText;  // as typed, with a comma for the locale's separator
-    LayoutResult four;
-    LayoutResult five;
+    CodeCase four;          // value ignored: it is read from the text
+    CodeCase five;
 };
 
-// The values come through the decimal input, read with the comma and with the point.
-class MultiplierBandTest : public testing::TestWithParam<char> {
+class TypedColourCodeTest : public testing::TestWithParam<char> {
   protected:
     double Read(std::string text) const {
         std::replace(text.begin(), text.end(), ',', GetParam());
@@ -230,109 +202,49 @@ class MultiplierBandTest : public testing::TestWithParam<char> {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, MultiplierBandTest, testing::Values(',', '.'),
+INSTANTIATE_TEST_SUITE_P(Separators, TypedColourCodeTest, testing::Values(',', '.'),
                          [](const testing::TestParamInfo<char>& info) {
                              return info.param == ',' ? std::string("Comma") : std::string("Point");
                          });
 
-void ExpectLayout(int band, double figure, const LayoutResult& expected, BandCount bandCount) {
-    EXPECT_EQ(band, expected.band);
-    EXPECT_EQ(figure, expected.figure);
-    EXPECT_EQ(SignificandDigits(figure, bandCount), expected.digits);
-}
-
-TEST_P(MultiplierBandTest, BandFigureAndDigits) {
-    const SelectionCase cases[] = {
-        {"47", {0, 47, "47"}, {kGold, 47, "470"}},
-        {"100", {1, 1, "10"}, {0, 100, "100"}},
-        {"470", {1, 4.7, "47"}, {0, 470, "470"}},
-        {"1000", {2, 1, "10"}, {1, 1, "100"}},
-        {"4700", {2, 4.7, "47"}, {1, 4.7, "470"}},
-        {"10000", {3, 1, "10"}, {2, 1, "100"}},
-        {"4,7", {kGold, 4.7, "47"}, {kSilver, 4.7, "470"}},
-        {"1e9", {8, 1, "10"}, {7, 1, "100"}},
-        // Bounds are inclusive: a power of ten takes the higher of its two bands.
-        {"10", {0, 10, "10"}, {kGold, 10, "100"}},
-        {"1", {kGold, 1, "10"}, {kSilver, 1, "100"}},
-        {"0,1", {kSilver, 0.1, "10"}, {kSilver, 0.1, "100"}},
-        {"99", {0, 99, "99"}, {kGold, 99, "990"}},
-        {"1e10", {9, 1, "10"}, {8, 1, "100"}},
-        {"9,9e10", {9, 9.9, "99"}, {8, 9.9, "990"}},
-        {"1234", {2, 1.234, "12"}, {1, 1.234, "123"}},
-        // Outside the layout's range the bare selection still answers; SelectColourCode
-        // refuses these.
-        {"0,47", {kSilver, 0.47, "47"}, {kSilver, 0.47, "470"}},
-        {"0,047", {kSilver, 0.047, "47"}, {kSilver, 0.047, "470"}},
-        {"2e11", {9, 20, "20"}, {9, 2, "200"}},
-        // The digits carry into the next decade; SelectColourCode moves the carry.
-        {"999", {1, 9.99, "100"}, {0, 999, "999"}},
+TEST_P(TypedColourCodeTest, BothLayouts) {
+    const TypedCase cases[] = {
+        {"47", {0, {Gelb, Violett}, Schwarz}, {0, {Gelb, Violett, Schwarz}, Gold}},
+        {"100", {0, {Braun, Schwarz}, Braun}, {0, {Braun, Schwarz, Schwarz}, Schwarz}},
+        {"4,7", {0, {Gelb, Violett}, Gold}, {0, {Gelb, Violett, Schwarz}, Silber}},
+        // A power of ten takes the higher of its two multipliers.
+        {"10", {0, {Braun, Schwarz}, Schwarz}, {0, {Braun, Schwarz, Schwarz}, Gold}},
+        {"1", {0, {Braun, Schwarz}, Gold}, {0, {Braun, Schwarz, Schwarz}, Silber}},
+        {"0,1", {0, {Braun, Schwarz}, Silber}, {0, {}}},
+        {"99", {0, {Weiss, Weiss}, Schwarz}, {0, {Weiss, Weiss, Schwarz}, Gold}},
+        {"9,9e10", {0, {Weiss, Weiss}, Weiss}, {0, {Weiss, Weiss, Schwarz}, Grau}},
+        {"1234", {0, {Braun, Rot}, Rot}, {0, {Braun, Rot, Orange}, Braun}},
+        // A tie of the number as typed goes up, also into the next decade.
+        {"47,5", {0, {Gelb, Grau}, Schwarz}, {0, {Gelb, Violett, Gruen}, Gold}},
+        {"46,5", {0, {Gelb, Violett}, Schwarz}, {0, {Gelb, Blau, Gruen}, Gold}},
+        {"4,75", {0, {Gelb, Grau}, Gold}, {0, {Gelb, Violett, Gruen}, Silber}},
+        {"99,5", {0, {Braun, Schwarz}, Braun}, {0, {Weiss, Weiss, Gruen}, Gold}},
+        {"999,5", {0, {Braun, Schwarz}, Rot}, {0, {Braun, Schwarz, Schwarz}, Braun}},
+        {"0,47", {0, {Gelb, Violett}, Silber}, {0, {}}},
+        {"0,047", {0, {}}, {0, {}}},
+        {"2e11", {0, {}}, {0, {Rot, Schwarz, Schwarz}, Weiss}},
     };
-    for (const SelectionCase& c : cases) {
-        SCOPED_TRACE(c.valueText);
-        double four = Read(c.valueText);
-        double five = four;
-        const int bandFour = SelectMultiplierBandFour(four, false);
-        const int bandFive = SelectMultiplierBandFive(five, false);
-        ExpectLayout(bandFour, four, c.four, BandCount::Four);
-        ExpectLayout(bandFive, five, c.five, BandCount::Five);
+    for (const TypedCase& c : cases) {
+        const double value = Read(c.valueText);
+        CodeCase four = c.four;
+        four.value = value;
+        CodeCase five = c.five;
+        five.value = value;
+        ExpectCode(four, BandCount::Four, false);
+        ExpectCode(five, BandCount::Five, false);
     }
 }
 
-TEST_P(MultiplierBandTest, PrefixRefusesAFractionLeftOver) {
-    double value = Read("4700");
-    EXPECT_EQ(SelectMultiplierBandFour(value, true), 2);
-
-    value = Read("4,7");
-    EXPECT_EQ(SelectMultiplierBandFour(value, true), -1);
-    EXPECT_EQ(value, 4.7);  // unchanged
-    value = Read("4,7");
-    EXPECT_EQ(SelectMultiplierBandFive(value, true), -1);
-    EXPECT_EQ(value, 4.7);
-
-    value = Read("4,75") * 1000;
-    EXPECT_EQ(SelectMultiplierBandFour(value, true), 2);
-    EXPECT_EQ(SignificandDigits(value, BandCount::Four), "48");
-
-    value = Read("2,01") * 1000;  // 2009.9999999999998
-    EXPECT_EQ(SelectMultiplierBandFour(value, true), -1);
-    EXPECT_EQ(value, Read("2,01") * 1000);
-
-    value = Read("4,7");
-    EXPECT_EQ(SelectMultiplierBandFour(value, false), kGold);
-}
-
-TEST(SignificandDigitsTest, TieGoesUp) {
-    EXPECT_EQ(SignificandDigits(47.5, BandCount::Four), "48");
-    EXPECT_EQ(SignificandDigits(46.5, BandCount::Four), "47");
-    EXPECT_EQ(SignificandDigits(4.75, BandCount::Four), "48");
-    EXPECT_EQ(SignificandDigits(99.5, BandCount::Four), "100");
-    EXPECT_EQ(SignificandDigits(999.5, BandCount::Five), "1000");
-    EXPECT_EQ(SignificandDigits(99.5, BandCount::Five), "995");
-}
-
-// Zero, negative and non-finite figures would never reach the limit: no digits, at once.
-TEST(SignificandDigitsTest, NoDigitsForAFigureThatNeverReachesTheLimit) {
-    for (const double figure :
-         {0.0, -0.0, -4.7, std::numeric_limits<double>::quiet_NaN(),
-          std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
-        EXPECT_EQ(SignificandDigits(figure, BandCount::Four), "") << figure;
-        EXPECT_EQ(SignificandDigits(figure, BandCount::Five), "") << figure;
-    }
-}
-
-TEST(SignificandDigitsTest, ExtremeFiguresGivePlainDigits) {
-    const std::string tiny =
-        SignificandDigits(std::numeric_limits<double>::denorm_min(), BandCount::Four);
-    EXPECT_EQ(tiny.size(), 2u);
-    const std::string huge = SignificandDigits(1e30, BandCount::Five);
-    EXPECT_EQ(huge, "1000000000000000020000000000000");
-}
-
-TEST(SelectMultiplierBandTest, NotFiniteValues) {
-    double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(SelectMultiplierBandFour(nan, true), -1);
-    double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(SelectMultiplierBandFive(inf, true), -1);
+TEST_P(TypedColourCodeTest, PrefixRefusesTheFractionOfATypedNumber) {
+    ExpectCode({Read("4,7"), {}}, BandCount::Four, true);
+    ExpectCode({Read("4,75") * 1000, {Gelb, Grau}, Rot}, BandCount::Four, true);
+    ExpectCode({Read("2,01") * 1000, {}}, BandCount::Four, true);  // 2009.9999999999998
+    ExpectCode({Read("2,01") * 1000, {Rot, Schwarz}, Rot}, BandCount::Four, false);
 }
 
 }  // namespace

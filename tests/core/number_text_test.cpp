@@ -91,53 +91,32 @@ TEST_P(FormatTest, FixedWritesEveryIntegerDigitOfTheLargestDouble) {
     EXPECT_EQ(text.substr(18), std::string(291, '0') + GetParam() + "0");
 }
 
-enum class Prefix { Multiple, Submultiple };
-
 struct PrefixCase {
-    Prefix prefix;
     double value;
     const char* expected;  // the callers append the unit
 };
 
 TEST_P(FormatTest, PrefixedQuantities) {
     const PrefixCase cases[] = {
-        {Prefix::Multiple, 470, "470,0 "},
-        {Prefix::Multiple, 4700, "4,7 K"},
-        {Prefix::Multiple, 1000, "1,0 K"},
-        {Prefix::Multiple, 2.2e6, "2,2 M"},
-        {Prefix::Multiple, 999960, "1000,0 K"},  // no second scaling after the rounding
-        {Prefix::Multiple, 0.47, "0,5 "},
-        {Prefix::Multiple, 999.94, "999,9 "},
-        {Prefix::Multiple, 999.96, "1000,0 "},
-        {Prefix::Multiple, 1.25, "1,3 "},
-        {Prefix::Multiple, 3.3e9, "3,3 G"},
-        {Prefix::Multiple, 1e12, "1,0 T"},
-        {Prefix::Multiple, 0, "0,0 "},
+        {470, "470,0 "},
+        {4700, "4,7 K"},
+        {1000, "1,0 K"},
+        {2.2e6, "2,2 M"},
+        {999960, "1000,0 K"},  // no second scaling after the rounding
+        {0.47, "0,5 "},
+        {999.94, "999,9 "},
+        {999.96, "1000,0 "},
+        {1.25, "1,3 "},
+        {3.3e9, "3,3 G"},
+        {1e12, "1,0 T"},
+        {0, "0,0 "},
         // Scaling stops at the last prefix: the prefix is never dropped.
-        {Prefix::Multiple, 1e15, "1000,0 T"},
-        {Prefix::Multiple, 4.7e18, "4700000,0 T"},
-        {Prefix::Submultiple, 0.2, "200,0 m"},
-        {Prefix::Submultiple, 10.0 / 560.0, "17,9 m"},
-        {Prefix::Submultiple, 5e-5, "50,0 u"},
-        {Prefix::Submultiple, 1, "1,0 "},
-        {Prefix::Submultiple, 2.5, "2,5 "},
-        {Prefix::Submultiple, 1.5, "1,5 "},
-        {Prefix::Submultiple, 1500, "1500,0 "},
-        {Prefix::Submultiple, 0.999, "999,0 m"},
-        {Prefix::Submultiple, 0.99999, "1000,0 m"},
-        {Prefix::Submultiple, 3.3e-9, "3,3 n"},
-        {Prefix::Submultiple, 1e-12, "1,0 p"},
-        // Scaling stops at p: small values and zero end there instead of looping.
-        {Prefix::Submultiple, 4.7e-13, "0,5 p"},
-        {Prefix::Submultiple, 1e-300, "0,0 p"},
-        {Prefix::Submultiple, 0, "0,0 p"},
-        {Prefix::Submultiple, 1e20, "100000000000000000000,0 "},
+        {1e15, "1000,0 T"},
+        {4.7e18, "4700000,0 T"},
     };
     for (const PrefixCase& c : cases) {
-        const std::string text = c.prefix == Prefix::Multiple
-                                     ? FormatWithMultiplePrefix(c.value, GetParam())
-                                     : FormatWithSubmultiplePrefix(c.value, GetParam());
-        EXPECT_EQ(text, WithSeparator(c.expected)) << c.value;
+        EXPECT_EQ(FormatWithMultiplePrefix(c.value, GetParam()), WithSeparator(c.expected))
+            << c.value;
     }
 }
 
@@ -153,13 +132,9 @@ TEST_P(FormatTest, NegativeAndNonFiniteValuesGiveTextWithoutHanging) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(FormatWithMultiplePrefix(-4700, GetParam()), WithSeparator("-4,7 K"));
     EXPECT_EQ(FormatWithMultiplePrefix(-0.47, GetParam()), WithSeparator("-0,5 "));
-    EXPECT_EQ(FormatWithSubmultiplePrefix(-0.02, GetParam()), WithSeparator("-20,0 m"));
-    EXPECT_EQ(FormatWithSubmultiplePrefix(-5, GetParam()), WithSeparator("-5,0 "));
     EXPECT_EQ(FormatWithMultiplePrefix(kInf, GetParam()), "INF T");
     EXPECT_EQ(FormatWithMultiplePrefix(-kInf, GetParam()), "-INF T");
     EXPECT_EQ(FormatWithMultiplePrefix(kNaN, GetParam()), "NAN ");
-    EXPECT_EQ(FormatWithSubmultiplePrefix(kInf, GetParam()), "INF ");
-    EXPECT_EQ(FormatWithSubmultiplePrefix(kNaN, GetParam()), "NAN ");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -178,21 +153,12 @@ std::string ReferenceFixed(double value, int decimals, char separator) {
     return std::signbit(value) && !rounded.digits.empty() ? "-" + text : text;
 }
 
-// The scaling as the formatters describe it, with the suffix tables written out again.
+// The scaling as the formatter describes it, with the suffix table written out again.
 std::string ReferenceMultiple(double value, char separator) {
     const char* const suffixes[] = {" ", " K", " M", " G", " T"};
     int steps = 0;
     for (; steps < 4 && value >= 1000; ++steps) {
         value /= 1000;
-    }
-    return ReferenceFixed(value, 1, separator) + suffixes[steps];
-}
-
-std::string ReferenceSubmultiple(double value, char separator) {
-    const char* const suffixes[] = {" ", " m", " u", " n", " p"};
-    int steps = 0;
-    for (; steps < 4 && value < 1; ++steps) {
-        value *= 1000;
     }
     return ReferenceFixed(value, 1, separator) + suffixes[steps];
 }
@@ -220,13 +186,11 @@ TEST(FormatPropertyTest, FixedMatchesTheExactReference) {
     }
 }
 
-TEST(FormatPropertyTest, PrefixesMatchTheExactReference) {
+TEST(FormatPropertyTest, PrefixMatchesTheExactReference) {
     Random random(20260002);
     for (int i = 0; i < 20000; ++i) {
         const double value = i % 2 == 0 ? random.OverDecades(-18, 18) : random.NearTie(1) * 1e3;
         ASSERT_EQ(FormatWithMultiplePrefix(value, ','), ReferenceMultiple(value, ','))
-            << BitsOf(value);
-        ASSERT_EQ(FormatWithSubmultiplePrefix(value, ','), ReferenceSubmultiple(value, ','))
             << BitsOf(value);
     }
 }

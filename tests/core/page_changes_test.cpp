@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "core/arithmetic_error.h"
 #include "core/page_events.h"
 
 namespace ohmrix {
@@ -70,11 +69,6 @@ TEST(PageEventsTest, EachHandledControlHasOneEvent) {
         EXPECT_EQ(HandledEventOf(event.control)->trigger, event.trigger);
     }
     EXPECT_FALSE(HandledEventOf(Control::ResistanceResult));
-}
-
-TEST(PageChangesTest, AnArithmeticFailureIsACalculationError) {
-    EXPECT_EQ(ArithmeticErrorMessage(FloatOverflowError()), "Rechenfehler: Gleitkommaüberlauf");
-    EXPECT_EQ(ArithmeticErrorMessage(IntegerOverflowError()), "Rechenfehler: Ganzzahlüberlauf");
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace {
 
 // Item indices of Ring1 to Ring5 (first digit list Braun..Weiß, other digits Schwarz..Weiß,
 // multipliers Schwarz..Silber, tolerances 1 %, 2 %, 0,5 %, 0,25 %, 0,1 %, 5 %, 10 %, 20 %).
-DecoderControls Rings(int count, std::array<int, 5> indices) {
-    DecoderControls controls;
-    controls.fourRings = count == 4;
+ColourCodeSelection Rings(int count, std::array<int, 5> indices) {
+    ColourCodeSelection controls;
+    controls.bandCount = count == 4 ? BandCount::Four : BandCount::Five;
     controls.ringIndex = indices;
     return controls;
 }
@@ -25,7 +25,7 @@ DecoderControls Rings(int count, std::array<int, 5> indices) {
 struct ClickCase {
     const char* name;
     char separator;
-    DecoderControls controls;
+    ColourCodeSelection controls;
     ChangeMap expected;
 };
 

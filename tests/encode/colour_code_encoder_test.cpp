@@ -35,7 +35,8 @@ Typed Input(std::string text, int prefix, int rings, std::optional<int> toleranc
     typed.input.valueText = std::move(text);
     typed.input.prefixIndex = prefix;
     typed.input.bandCount = rings == 5 ? BandCount::Five : BandCount::Four;
-    typed.input.toleranceIndex = tolerance;
+    typed.input.toleranceWanted = tolerance.has_value();
+    typed.input.toleranceIndex = tolerance.value_or(-1);
     typed.separator = separator;
     return typed;
 }
@@ -266,8 +267,7 @@ TEST_P(EncodeRows, GiveLinesAndSlots) {
             EXPECT_FALSE(encoded->tolerance);
         }
         const std::array<RingBitmapId, 5> slots = {
-            encoded->firstDigit.bitmap, encoded->secondDigit.bitmap, encoded->slot3,
-            encoded->multiplier.bitmap,
+            encoded->segments[0], encoded->segments[1], encoded->segments[2], encoded->segments[3],
             encoded->tolerance ? encoded->tolerance->bitmap : kUntouched};
         EXPECT_EQ(slots, row.slots);
     }

@@ -14,11 +14,11 @@ namespace {
 // Edit1's text, ComboBox1's item (-1 none, 0 "(nix)", 1 K, 2 M, 3 G), the ring count and
 // ComboBox2's item (0,1 %, 0,25 %, 0,5 %, 1 %, 2 %, 5 %, 10 %, 20 %); a tolerance of -2 leaves
 // CheckBox2 unchecked.
-EncoderControls Entry(const char* typed, int prefix, int rings, int tolerance = -2) {
-    EncoderControls controls;
-    controls.resistanceText = typed;
+EncoderInput Entry(const char* typed, int prefix, int rings, int tolerance = -2) {
+    EncoderInput controls;
+    controls.valueText = typed;
     controls.prefixIndex = prefix;
-    controls.fourRings = rings == 4;
+    controls.bandCount = rings == 4 ? BandCount::Four : BandCount::Five;
     controls.toleranceWanted = tolerance != -2;
     controls.toleranceIndex = tolerance == -2 ? 4 : tolerance;  // unchecked: a stale item
     return controls;
@@ -27,7 +27,7 @@ EncoderControls Entry(const char* typed, int prefix, int rings, int tolerance = 
 struct ClickCase {
     const char* name;
     char separator;
-    EncoderControls controls;
+    EncoderInput controls;
     ChangeMap expected;
 };
 

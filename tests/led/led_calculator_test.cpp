@@ -63,7 +63,7 @@ LedCalculatorResult ComputedUntilFailure(ArithmeticFailure expected,
     EXPECT_FALSE(outcome.refusal());
     const LedCalculatorResult result = outcome.value().value_or(LedCalculatorResult{});
     // A value after a failure holds at least the first stage.
-    EXPECT_EQ(outcome.value().has_value(), result.stage1.has_value());
+    EXPECT_EQ(outcome.value().has_value(), result.resistance.has_value());
     return result;
 }
 
@@ -120,6 +120,28 @@ const ResultRow kResultRows[] = {
      "14,7 mA", "1,5 mW", N, nullptr, nullptr, nullptr, N},
     {"PowerTieRoundsUp", "1,6", "-0,99", "5", kNoTolerance, "518,0 Ohm", "13,0 mW", N, "560,0 Ohm",
      "4,6 mA", "12,0 mW", N, nullptr, nullptr, nullptr, N},
+    // Exactly one of a unit takes no prefix, exactly 1000 ohms takes the next one.
+    {"OneWattExactly", "10", "0", "100", kNoTolerance, "100,0 Ohm", "1,0 W", O, "100,0 Ohm",
+     "100,0 mA", "1,0 W", O, nullptr, nullptr, nullptr, N},
+    {"OneAmpereExactly", "1", "0", "1000", kNoTolerance, "1,0 Ohm", "1,0 W", O, "1,0 Ohm", "1,0 A",
+     "1,0 W", O, nullptr, nullptr, nullptr, N},
+    {"OneMilliwattAtOneKiloohm", "1", "0", "1", kNoTolerance, "1,0 KOhm", "1,0 mW", N, "1,0 KOhm",
+     "1,0 mA", "1,0 mW", N, nullptr, nullptr, nullptr, N},
+    {"OneMicrowattAtOneMegaohm", "1", "0", "0,001", kNoTolerance, "1,0 MOhm", "1,0 uW", N,
+     "1,0 MOhm", "1,0 uA", "1,0 uW", N, nullptr, nullptr, nullptr, N},
+    // The last E12 value of a decade is its own; a hair above it is the next decade's first.
+    {"LastValueOfADecade", "8,2", "0", "100", kNoTolerance, "82,0 Ohm", "820,0 mW", O, "82,0 Ohm",
+     "100,0 mA", "820,0 mW", O, nullptr, nullptr, nullptr, N},
+    {"AboveTheLastValueOfADecade", "8,21", "0", "100", kNoTolerance, "82,1 Ohm", "821,0 mW", O,
+     "100,0 Ohm", "82,1 mA", "674,0 mW", O, nullptr, nullptr, nullptr, N},
+    // 6 V over 180 Ohm is 0,2 W exactly, and 5 V over 120 Ohm less 20 % is 0,25 W exactly.
+    {"E12PowerExactlyAtTheMarginalThreshold", "6", "0", "33,4", kNoTolerance, "179,6 Ohm",
+     "200,4 mW", M, "180,0 Ohm", "33,3 mA", "200,0 mW", M, nullptr, nullptr, nullptr, N},
+    {"RangeExactlyAtTheRating", "5", "0", "41,7", 7, "119,9 Ohm", "208,5 mW", M, "120,0 Ohm",
+     "41,7 mA", "208,3 mW", M, "(100,0 Ohm..144,0 Ohm)", "(34,7 mA..50,0 mA)",
+     "(173,6 mW..250,0 mW)", O},
+    {"E12PowerExactlyAtTheRating", "5", "0", "50", kNoTolerance, "100,0 Ohm", "250,0 mW", O,
+     "100,0 Ohm", "50,0 mA", "250,0 mW", O, nullptr, nullptr, nullptr, N},
 };
 
 // How the user's locale and typing meet: a comma locale reads a typed point as well.
@@ -149,26 +171,26 @@ TEST_P(LedResultRows, GivesEveryStageWithItsTextsAndClasses) {
                   WithSeparator(row.current, typing.typedSeparator), row.toleranceIndex);
         const LedCalculatorResult result = Computed(input, s);
 
-        ASSERT_TRUE(result.stage1);
-        EXPECT_EQ(result.stage1->resistanceText, WithSeparator(row.resistance, s));
-        EXPECT_EQ(result.stage1->powerText, WithSeparator(row.power, s));
-        EXPECT_EQ(result.stage1->powerClass, row.powerClass);
+        ASSERT_TRUE(result.resistance);
+        EXPECT_EQ(result.resistance->resistanceText, WithSeparator(row.resistance, s));
+        EXPECT_EQ(result.resistance->powerText, WithSeparator(row.power, s));
+        EXPECT_EQ(result.resistance->powerClass, row.powerClass);
 
-        ASSERT_TRUE(result.stage2);
-        EXPECT_EQ(result.stage2->recommendedResistanceText, WithSeparator(row.recommended, s));
-        EXPECT_EQ(result.stage2->currentText, WithSeparator(row.current12, s));
-        EXPECT_EQ(result.stage2->powerText, WithSeparator(row.power12, s));
-        EXPECT_EQ(result.stage2->powerClass, row.power12Class);
+        ASSERT_TRUE(result.e12);
+        EXPECT_EQ(result.e12->recommendedResistanceText, WithSeparator(row.recommended, s));
+        EXPECT_EQ(result.e12->currentText, WithSeparator(row.current12, s));
+        EXPECT_EQ(result.e12->powerText, WithSeparator(row.power12, s));
+        EXPECT_EQ(result.e12->powerClass, row.power12Class);
 
         if (row.resistanceRange == nullptr) {
-            EXPECT_FALSE(result.stage3);
+            EXPECT_FALSE(result.ranges);
             continue;
         }
-        ASSERT_TRUE(result.stage3);
-        EXPECT_EQ(result.stage3->resistanceRange, WithSeparator(row.resistanceRange, s));
-        EXPECT_EQ(result.stage3->currentRange, WithSeparator(row.currentRange, s));
-        EXPECT_EQ(result.stage3->powerRange, WithSeparator(row.powerRange, s));
-        EXPECT_EQ(result.stage3->powerClass, row.rangeClass);
+        ASSERT_TRUE(result.ranges);
+        EXPECT_EQ(result.ranges->resistanceRange, WithSeparator(row.resistanceRange, s));
+        EXPECT_EQ(result.ranges->currentRange, WithSeparator(row.currentRange, s));
+        EXPECT_EQ(result.ranges->powerRange, WithSeparator(row.powerRange, s));
+        EXPECT_EQ(result.ranges->powerClass, row.rangeClass);
     }
 }
 
@@ -271,67 +293,67 @@ TEST(ComputeLedResistor, EverydayInputsAgreeWithAnExactReference) {
         SCOPED_TRACE(input.supplyVoltageText + " V, " + input.ledVoltageText + " V, " +
                      input.ledCurrentText + " mA, tolerance " + std::to_string(toleranceIndex));
         const LedCalculatorResult result = Computed(input);
-        ASSERT_TRUE(result.stage1 && result.stage2);
+        ASSERT_TRUE(result.resistance && result.e12);
 
         const Fraction difference = Reduced(supplyTenths - ledTenths, 10);
         const Fraction current = Reduced(milliamperes, 1000);
         const Fraction resistance = difference / current;
         const Fraction power = difference * current;
-        EXPECT_EQ(result.stage1->resistanceText, LargeText(resistance, ',', "Ohm"));
-        EXPECT_EQ(result.stage1->powerText, SmallText(power, ',', "W"));
-        EXPECT_EQ(result.stage1->powerClass, ClassOf(power));
+        EXPECT_EQ(result.resistance->resistanceText, LargeText(resistance, ',', "Ohm"));
+        EXPECT_EQ(result.resistance->powerText, SmallText(power, ',', "W"));
+        EXPECT_EQ(result.resistance->powerClass, ClassOf(power));
 
         const Fraction recommended = NextE12(resistance);
         const Fraction current12 = difference / recommended;
         const Fraction power12 = difference * current12;
-        EXPECT_EQ(result.stage2->recommendedResistanceText, LargeText(recommended, ',', "Ohm"));
-        EXPECT_EQ(result.stage2->currentText, SmallText(current12, ',', "A"));
-        EXPECT_EQ(result.stage2->powerText, SmallText(power12, ',', "W"));
-        EXPECT_EQ(result.stage2->powerClass, ClassOf(power12));
+        EXPECT_EQ(result.e12->recommendedResistanceText, LargeText(recommended, ',', "Ohm"));
+        EXPECT_EQ(result.e12->currentText, SmallText(current12, ',', "A"));
+        EXPECT_EQ(result.e12->powerText, SmallText(power12, ',', "W"));
+        EXPECT_EQ(result.e12->powerClass, ClassOf(power12));
 
         if (toleranceIndex == kNoTolerance) {
-            EXPECT_FALSE(result.stage3);
+            EXPECT_FALSE(result.ranges);
             continue;
         }
-        ASSERT_TRUE(result.stage3);
+        ASSERT_TRUE(result.ranges);
         const Fraction factor = Reduced(10000 + tolerances[toleranceIndex], 10000);
         const Fraction lowest = recommended / factor;
         const Fraction highest = recommended * factor;
         const Fraction lowestPower = difference * (difference / highest);
         const Fraction highestPower = difference * (difference / lowest);
-        EXPECT_EQ(result.stage3->resistanceRange,
+        EXPECT_EQ(result.ranges->resistanceRange,
                   "(" + LargeText(lowest, ',', "Ohm..") + LargeText(highest, ',', "Ohm)"));
-        EXPECT_EQ(result.stage3->currentRange, "(" + SmallText(difference / highest, ',', "A..") +
+        EXPECT_EQ(result.ranges->currentRange, "(" + SmallText(difference / highest, ',', "A..") +
                                                    SmallText(difference / lowest, ',', "A)"));
-        EXPECT_EQ(result.stage3->powerRange,
+        EXPECT_EQ(result.ranges->powerRange,
                   "(" + SmallText(lowestPower, ',', "W..") + SmallText(highestPower, ',', "W)"));
-        EXPECT_EQ(result.stage3->powerClass, std::max(ClassOf(lowestPower), ClassOf(highestPower)));
+        EXPECT_EQ(result.ranges->powerClass, std::max(ClassOf(lowestPower), ClassOf(highestPower)));
     }
 }
 
 TEST(ComputeLedResistor, KeepsTheNumbersBehindTheTexts) {
     const auto result = Computed(Input("12", "2", "20", 6));
-    ASSERT_TRUE(result.stage1 && result.stage2 && result.stage3);
-    EXPECT_DOUBLE_EQ(result.stage1->resistance, 500);
-    EXPECT_DOUBLE_EQ(result.stage1->power, 0.2);
-    EXPECT_EQ(result.stage2->recommendedResistance, 560);
-    EXPECT_DOUBLE_EQ(result.stage2->current, 10.0 / 560);
-    EXPECT_DOUBLE_EQ(result.stage2->power, 10.0 * 10.0 / 560);
-    EXPECT_DOUBLE_EQ(result.stage3->lowestResistance, 560 / 1.1);
-    EXPECT_DOUBLE_EQ(result.stage3->highestResistance, 560 * 1.1);
+    ASSERT_TRUE(result.resistance && result.e12 && result.ranges);
+    EXPECT_DOUBLE_EQ(result.resistance->resistance, 500);
+    EXPECT_DOUBLE_EQ(result.resistance->power, 0.2);
+    EXPECT_EQ(result.e12->recommendedResistance, 560);
+    EXPECT_DOUBLE_EQ(result.e12->current, 10.0 / 560);
+    EXPECT_DOUBLE_EQ(result.e12->power, 10.0 * 10.0 / 560);
+    EXPECT_DOUBLE_EQ(result.ranges->lowestResistance, 560 / 1.1);
+    EXPECT_DOUBLE_EQ(result.ranges->highestResistance, 560 * 1.1);
 }
 
 TEST(ComputeLedResistor, PowerOfTheFirstStageComesFromTheTypedCurrent) {
     // 5 V - 4,5 V at 1 A: R = 0,5 Ohm rounds up to 1 Ohm, yet the first power stays d x I.
     const auto result = Computed(Input("5", "4,5", "1000"));
-    ASSERT_TRUE(result.stage1);
-    EXPECT_DOUBLE_EQ(result.stage1->power, 0.5);
+    ASSERT_TRUE(result.resistance);
+    EXPECT_DOUBLE_EQ(result.resistance->power, 0.5);
 }
 
 TEST(ComputeLedResistor, NegativeLedVoltageWidensTheDifference) {
     const auto result = Computed(Input("5", "-1", "20"));
-    ASSERT_TRUE(result.stage1);
-    EXPECT_EQ(result.stage1->resistanceText, "300,0 Ohm");
+    ASSERT_TRUE(result.resistance);
+    EXPECT_EQ(result.resistance->resistanceText, "300,0 Ohm");
 }
 
 TEST(ComputeLedResistor, IgnoresTheToleranceIndexWhenNoToleranceIsWanted) {
@@ -339,8 +361,8 @@ TEST(ComputeLedResistor, IgnoresTheToleranceIndexWhenNoToleranceIsWanted) {
     for (int index : {-1, 0, 7, 8}) {
         input.toleranceIndex = index;
         const auto result = Computed(input);
-        EXPECT_TRUE(result.stage2) << index;
-        EXPECT_FALSE(result.stage3) << index;
+        EXPECT_TRUE(result.e12) << index;
+        EXPECT_FALSE(result.ranges) << index;
     }
 }
 
@@ -407,41 +429,41 @@ TEST(ComputeLedResistor, GigaohmKeepsStageOneAndReportsIntegerOverflow) {
         const auto result = ComputedUntilFailure(
             ArithmeticFailure::IntegerOverflow,
             Input("1000", "0", WithSeparator("0,001", typing.typedSeparator), 6), typing.separator);
-        ASSERT_TRUE(result.stage1);
-        EXPECT_EQ(result.stage1->resistanceText, WithSeparator("1,0 GOhm", typing.separator));
-        EXPECT_EQ(result.stage1->powerText, WithSeparator("1,0 mW", typing.separator));
-        EXPECT_EQ(result.stage1->powerClass, PowerLoadClass::Normal);
-        EXPECT_FALSE(result.stage2);
-        EXPECT_FALSE(result.stage3);
+        ASSERT_TRUE(result.resistance);
+        EXPECT_EQ(result.resistance->resistanceText, WithSeparator("1,0 GOhm", typing.separator));
+        EXPECT_EQ(result.resistance->powerText, WithSeparator("1,0 mW", typing.separator));
+        EXPECT_EQ(result.resistance->powerClass, PowerLoadClass::Normal);
+        EXPECT_FALSE(result.e12);
+        EXPECT_FALSE(result.ranges);
     }
 }
 
 TEST(ComputeLedResistor, TypedNumberBeyondADoubleIsAnOverflowBeforeStageOne) {
     for (const auto& input : {Input("1e400", "x", "20"), Input("12", "2", "1e309")}) {
         const auto result = ComputedUntilFailure(ArithmeticFailure::FloatOverflow, input);
-        EXPECT_FALSE(result.stage1);
+        EXPECT_FALSE(result.resistance);
     }
 }
 
 TEST(ComputeLedResistor, DifferenceBeyondADoubleIsAnOverflowBeforeStageOne) {
     const auto result =
         ComputedUntilFailure(ArithmeticFailure::FloatOverflow, Input("1.5e308", "-1.5e308", "20"));
-    EXPECT_FALSE(result.stage1);
+    EXPECT_FALSE(result.resistance);
 }
 
 TEST(ComputeLedResistor, AbsurdPowerIsAnOverflowBeforeStageOne) {
     // R = 1000 Ohm is fine, but d x I = 10^397 W is not a double.
     const auto result =
         ComputedUntilFailure(ArithmeticFailure::FloatOverflow, Input("1e200", "0", "1e200"));
-    EXPECT_FALSE(result.stage1);
+    EXPECT_FALSE(result.resistance);
 }
 
 TEST(ComputeLedResistor, AbsurdVoltageOverflowsTheE12DecadeAfterStageOne) {
     const auto result =
         ComputedUntilFailure(ArithmeticFailure::IntegerOverflow, Input("1e200", "0", "20"));
-    ASSERT_TRUE(result.stage1);
-    EXPECT_EQ(result.stage1->resistance, 1e200 / 0.02);
-    EXPECT_FALSE(result.stage2);
+    ASSERT_TRUE(result.resistance);
+    EXPECT_EQ(result.resistance->resistance, 1e200 / 0.02);
+    EXPECT_FALSE(result.e12);
 }
 
 TEST(ComputeLedResistor, AbsurdRangeOverflowsAfterStageTwo) {
@@ -449,85 +471,10 @@ TEST(ComputeLedResistor, AbsurdRangeOverflowsAfterStageTwo) {
     // highest power of the 20 % range does not.
     const auto result = ComputedUntilFailure(ArithmeticFailure::FloatOverflow,
                                              Input("1.3e154", "0", "1.31e157", 7));
-    ASSERT_TRUE(result.stage1);
-    ASSERT_TRUE(result.stage2);
-    EXPECT_EQ(result.stage2->recommendedResistance, 1.0);
-    EXPECT_FALSE(result.stage3);
-}
-
-// ---------------------------------------------------------------------------------------------
-// E12 rounding.
-
-// strtod reads the point in the C locale, which this test program never leaves.
-double Decimal(const std::string& text) {
-    return std::strtod(text.c_str(), nullptr);
-}
-
-const char* const kE12[] = {"1.0", "1.2", "1.5", "1.8", "2.2", "2.7",
-                            "3.3", "3.9", "4.7", "5.6", "6.8", "8.2"};
-
-TEST(RoundUpToE12, GivesEveryE12ValueBackAndStepsToTheNextAboveIt) {
-    // Each candidate must be the double nearest to the decimal value, at every decade.
-    for (int exponent = 0; exponent <= 8; ++exponent) {
-        for (int entry = 0; entry < 12; ++entry) {
-            const std::string text = std::string(kE12[entry]) + "e" + std::to_string(exponent);
-            SCOPED_TRACE(text);
-            const double value = Decimal(text);
-            EXPECT_EQ(RoundUpToE12(value), value);
-            if (entry == 11 && exponent == 8) continue;
-            const std::string next =
-                entry < 11 ? std::string(kE12[entry + 1]) + "e" + std::to_string(exponent)
-                           : "1.0e" + std::to_string(exponent + 1);
-            EXPECT_EQ(RoundUpToE12(std::nextafter(value, 1e300)), Decimal(next));
-        }
-    }
-}
-
-TEST(RoundUpToE12, RoundsUpBetweenTheSteps) {
-    const struct {
-        double resistance;
-        double expected;
-    } cases[] = {{1e-300, 1.0}, {0.5, 1.0}, {1.0, 1.0}, {1.1, 1.2}, {12.5, 15},        {100, 100},
-                 {440, 470},    {500, 560}, {8.3, 10},  {83, 100},  {8.2e8 - 1, 8.2e8}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(RoundUpToE12(c.resistance), c.expected) << c.resistance;
-    }
-}
-
-TEST(RoundUpToE12, OverflowsTheDecadeAbove820Megaohms) {
-    // 10^9 is found in the pass with the decade 10^9; the decade still grows after it.
-    for (double resistance : {std::nextafter(8.2e8, 1e300), 1e9, 8.2e9, 1e200,
-                              std::numeric_limits<double>::infinity()}) {
-        EXPECT_THROW(RoundUpToE12(resistance), IntegerOverflowError) << resistance;
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Power classes.
-
-TEST(ClassifyPowerLoad, ThresholdsCountAsReached) {
-    const struct {
-        double power;
-        double upper;
-        PowerLoadClass expected;
-    } cases[] = {
-        {0.1, -1, N},
-        {std::nextafter(0.2, 0.0), -1, N},
-        {0.2, -1, M},
-        {std::nextafter(0.25, 0.0), -1, M},
-        {0.25, -1, O},
-        {3.0, -1, O},
-        {0.1, 0.19, N},
-        {0.1, 0.2, M},
-        {0.1, 0.25, O},
-        {0.25, 0.3, O},
-        // Either end counts, whichever is larger.
-        {0.25, 0.1, O},
-        {0.2, 0.1, M},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ClassifyPowerLoad(c.power, c.upper), c.expected) << c.power << ".." << c.upper;
-    }
+    ASSERT_TRUE(result.resistance);
+    ASSERT_TRUE(result.e12);
+    EXPECT_EQ(result.e12->recommendedResistance, 1.0);
+    EXPECT_FALSE(result.ranges);
 }
 
 // ---------------------------------------------------------------------------------------------
