@@ -9,7 +9,7 @@ namespace ohmrix {
 
 // Hover look: pure blue (a lighter blue on a dark palette), underlined.
 void TForm1::Label22MouseEnter() {
-    SetFontColour(ui->Label22, ReadableTextColour(kClBlue));
+    SetFontColour(ui->Label22, ReadableTextColour(kQtPureBlue));
     SetFontUnderline(ui->Label22, true);
 }
 

@@ -19,9 +19,10 @@ inline QColor ToQColor(Rgb colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-// The two font colours of the power classes besides the normal window-text colour.
-inline const QColor kClBlue = ToQColor(kPureBlue);
-inline const QColor kClRed = ToQColor(kPureRed);
+// The design's pure blue and red as Qt colours: the font colours of the marginal and the
+// overloaded power (the blue also the credit link's), besides the normal window-text colour.
+inline const QColor kQtPureBlue = ToQColor(kPureBlue);
+inline const QColor kQtPureRed = ToQColor(kPureRed);
 
 // The font colour that shows a power's load against the quarter-watt rating: the window text,
 // blue or red; a dark palette gets the readable tints of the blue and the red.

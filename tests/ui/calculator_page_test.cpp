@@ -105,7 +105,7 @@ std::vector<std::string> Changed(const PageState& before, const PageState& after
 enum Load { kNormal, kMarginal, kOverloaded };
 
 QColor LoadColour(Load load) {
-    return load == kMarginal ? kClBlue : load == kOverloaded ? kClRed : WindowTextColour();
+    return load == kMarginal ? kQtPureBlue : load == kOverloaded ? kQtPureRed : WindowTextColour();
 }
 
 constexpr int kPlain = 112;
@@ -352,7 +352,7 @@ TEST(CalculatorPageTest, AFailureAfterTheFirstStageKeepsItAndLeavesTheRestForThe
     const PageState after = Snapshot(page);
     EXPECT_EQ(Changed(before, after), (std::vector<std::string>{"Label2", "Label4"}));
     EXPECT_EQ(page.ui->Label18->text(), "750,0 mW");
-    EXPECT_EQ(FontColour(page.ui->Label18), kClRed);
+    EXPECT_EQ(FontColour(page.ui->Label18), kQtPureRed);
 
     // The window goes on working.
     page.Compute({"12", "2,0", "20"});

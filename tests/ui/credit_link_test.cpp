@@ -47,14 +47,14 @@ TEST_F(CreditLinkTest, HoverTurnsBlueAndUnderlinedAndLeavingRestoresTheDesignedL
     ASSERT_FALSE(designedFont.underline());
 
     PointerEnters(link);
-    EXPECT_EQ(FontColour(link), kClBlue);
+    EXPECT_EQ(FontColour(link), kQtPureBlue);
     QFont hover = designedFont;
     hover.setUnderline(true);
     EXPECT_EQ(link->font(), hover);  // underline alone: no bold, italic or strike-out
 
     // A click keeps the hover look until the pointer leaves.
     QTest::mouseClick(link, Qt::LeftButton);
-    EXPECT_EQ(FontColour(link), kClBlue);
+    EXPECT_EQ(FontColour(link), kQtPureBlue);
     EXPECT_TRUE(link->font().underline());
 
     PointerLeaves(link);

@@ -73,8 +73,8 @@ TEST(ReadableTextColourTest, LightPalettesKeepPureBlueAndRed) {
     for (const SchemeCase& c : kLightSchemes) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(IsDarkPalette(c.palette));
-        EXPECT_EQ(ReadableTextColour(kClBlue, c.palette), QColor(0, 0, 255));
-        EXPECT_EQ(ReadableTextColour(kClRed, c.palette), QColor(255, 0, 0));
+        EXPECT_EQ(ReadableTextColour(kQtPureBlue, c.palette), QColor(0, 0, 255));
+        EXPECT_EQ(ReadableTextColour(kQtPureRed, c.palette), QColor(255, 0, 0));
         EXPECT_EQ(ReadableDisabledTextColours(c.palette).resolveMask(), 0u);
     }
 }
@@ -85,7 +85,7 @@ TEST(ReadableTextColourTest, DarkPalettesGetTheDarkestBlueAndRedThatReachAA) {
         ASSERT_TRUE(IsDarkPalette(c.palette));
         const QColor window = c.palette.color(QPalette::Window);
 
-        const QColor blue = ReadableTextColour(kClBlue, c.palette);
+        const QColor blue = ReadableTextColour(kQtPureBlue, c.palette);
         EXPECT_GE(ContrastRatio(blue, window), 4.5) << blue.name().toStdString();
         // Still a blue: a tint of pure blue, red and green equal and well below blue.
         EXPECT_EQ(blue.blue(), 255);
@@ -95,7 +95,7 @@ TEST(ReadableTextColourTest, DarkPalettesGetTheDarkestBlueAndRedThatReachAA) {
         ASSERT_GT(blue.red(), 0);
         EXPECT_LT(ContrastRatio(QColor(blue.red() - 1, blue.green() - 1, 255), window), 4.5);
 
-        const QColor red = ReadableTextColour(kClRed, c.palette);
+        const QColor red = ReadableTextColour(kQtPureRed, c.palette);
         EXPECT_GE(ContrastRatio(red, window), 4.5) << red.name().toStdString();
         EXPECT_EQ(red.red(), 255);
         EXPECT_EQ(red.green(), red.blue());
@@ -103,7 +103,7 @@ TEST(ReadableTextColourTest, DarkPalettesGetTheDarkestBlueAndRedThatReachAA) {
         if (red.green() > 0) {
             EXPECT_LT(ContrastRatio(QColor(255, red.green() - 1, red.blue() - 1), window), 4.5);
         } else {
-            EXPECT_GE(ContrastRatio(kClRed, window), 4.5);  // pure red already reads there
+            EXPECT_GE(ContrastRatio(kQtPureRed, window), 4.5);  // pure red already reads there
         }
     }
 }
