@@ -24,7 +24,6 @@ import sys
 import xml.etree.ElementTree as ET
 
 IMAGE_NAME = re.compile(r"^(Ring)?Image\d+$")
-# The window shows the credit settings in these labels instead of their placeholder text.
 # Where the page takes the window's layout: wide enough for the window, and worked with a mouse
 # (or no pointer at all). A touch screen gets the flowing layout with its larger text and
 # targets at any width: a phone held sideways, a tablet. site.css uses the same query.
@@ -33,6 +32,7 @@ WINDOW_LAYOUT = "(min-width: 649px) and (pointer: fine), (min-width: 649px) and 
 # suggestions.
 NUMBER_FIELD = ('inputmode="decimal" enterkeyhint="go" autocapitalize="off" autocorrect="off" '
                 'autocomplete="off" spellcheck="false"')
+# The window shows the credit settings in these labels instead of their placeholder text.
 CREDIT_LABELS = {"Label22": "CREDIT_LINK_TEXT", "Label32": "CREDIT_TEXT", "Label41": "CREDIT_TEXT"}
 
 
@@ -74,10 +74,6 @@ class Picture:
 
 
 def text(value):
-    return html.escape(value or "", quote=True)
-
-
-def attr_text(value):
     return html.escape(value or "", quote=True)
 
 
@@ -155,14 +151,6 @@ class Writer:
                     out.append(f"{indent}  </div>")
             out.append(f"{indent}</div>")
 
-    def state(self, control):
-        parts = []
-        if control.props.get("enabled") == "false":
-            parts.append(" disabled")
-        if control.props.get("visible") == "false":
-            parts.append(" hidden")
-        return "".join(parts)
-
     def event(self, name):
         """The event page.js hands to the page functions, for a control whose events a page
         handles."""
@@ -179,7 +167,7 @@ class Writer:
         disabled = control.props.get("enabled") == "false"
         hidden = ' hidden' if control.props.get("visible") == "false" else ""
         accessible = control.props.get("accessibleName")
-        label = f' aria-label="{attr_text(accessible)}"' if accessible else ""
+        label = f' aria-label="{text(accessible)}"' if accessible else ""
         if cls == "QGroupBox":
             self.place(f"#{name}", control.geometry)
             out.append(f'{indent}<div class="box" id="{name}" role="group" '
@@ -202,14 +190,14 @@ class Writer:
                 classes.append("credit")
             cls_attr = f' class="{" ".join(classes)}"'
             if name == "Label22":
-                out.append(f'{indent}<a id="{name}"{cls_attr} href="{attr_text(self.settings["WEB_ADDRESS"])}" '
+                out.append(f'{indent}<a id="{name}"{cls_attr} href="{text(self.settings["WEB_ADDRESS"])}" '
                            f'target="_blank" rel="noopener">{text(caption)}</a>')
             elif control.props.get("buddy"):
                 out.append(f'{indent}<label id="{name}"{cls_attr} for="{control.props["buddy"]}"'
                            f'{hidden}>{text(caption)}</label>')
             else:
                 result = control.props.get("accessibleCaption")
-                data = f' data-caption="{attr_text(result)}"' if result else ""
+                data = f' data-caption="{text(result)}"' if result else ""
                 out.append(f'{indent}<span id="{name}"{cls_attr}{data}{hidden}>{text(caption)}</span>')
         elif cls == "QComboBox":
             self.place(f"#{name}", control.geometry)
@@ -219,7 +207,7 @@ class Writer:
                            f'{NUMBER_FIELD}{label}{" disabled" if disabled else ""}>')
                 out.append(f'{indent}<datalist id="{name}Items">')
                 for item in control.items:
-                    out.append(f'{indent}  <option value="{attr_text(item)}"></option>')
+                    out.append(f'{indent}  <option value="{text(item)}"></option>')
                 out.append(f"{indent}</datalist>")
             else:
                 unselected = " data-unselected" if control.props.get("currentIndex") == "-1" else ""
@@ -262,7 +250,7 @@ class Writer:
             self.names.append(image.name)
             width, height = image.geometry[2], image.geometry[3]
             if image is described:
-                alt = (f'alt="{attr_text(image.props.get("accessibleName"))}" '
+                alt = (f'alt="{text(image.props.get("accessibleName"))}" '
                        f'aria-describedby="{image.name}Rings"')
             else:
                 alt = 'alt=""'
