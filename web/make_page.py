@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the web page's markup and its wide layout from the window's design, ui/form1.ui.
 
-Usage: make_page.py FORM_UI TEMPLATE OUT_HTML OUT_CSS key=value...
+Usage: make_page.py FORM_UI SOURCE_DIR SITE_DIR key=value...
+
+Writes SITE_DIR/index.html from the template SOURCE_DIR/index.html, SITE_DIR/design.css, and
+SITE_DIR/site.css and page.js from SOURCE_DIR's with the width of the window's layout filled in.
 
 The page is the window's design read again: every control under its design name as its id,
 with the design's captions, list items in their order, and its initial state (checked, greyed,
@@ -24,10 +27,6 @@ import sys
 import xml.etree.ElementTree as ET
 
 IMAGE_NAME = re.compile(r"^(Ring)?Image\d+$")
-# Where the page takes the window's layout: wide enough for the window, and worked with a mouse
-# (or no pointer at all). A touch screen gets the flowing layout with its larger text and
-# targets at any width: a phone held sideways, a tablet. site.css uses the same query.
-WINDOW_LAYOUT = "(min-width: 649px) and (pointer: fine), (min-width: 649px) and (pointer: none)"
 # A number field: the decimal keyboard, whose Enter computes, no capitals, corrections or
 # suggestions.
 NUMBER_FIELD = ('inputmode="decimal" enterkeyhint="go" autocapitalize="off" autocorrect="off" '
@@ -284,11 +283,40 @@ def colour_rules(colours):
             f"@media (prefers-color-scheme: dark) {{\n  :root{{{scheme('dark')}}}\n}}"]
 
 
+def layout_settings(form):
+    """Where the page takes the window's layout: wide enough for the window (its width in the
+    design), and worked with a mouse (or no pointer at all). A touch screen gets the flowing
+    layout with its larger text and targets at any width: a phone held sideways, a tablet.
+    design.css, site.css and page.js take the width and the two queries from here."""
+    width = form.geometry[2]
+    return {
+        "WINDOW_WIDTH": str(width),
+        "FLOWING_MAX_WIDTH": str(width - 1),
+        "WINDOW_LAYOUT": f"(min-width: {width}px) and (pointer: fine), "
+                         f"(min-width: {width}px) and (pointer: none)",
+        "FLOWING_LAYOUT": f"(max-width: {width - 1}px), (pointer: coarse)",
+    }
+
+
+def fill(source, replacements, out):
+    """Writes the file source with each @KEY@ replaced by its value to out."""
+    with open(source, encoding="utf-8") as f:
+        content = f.read()
+    for key, value in replacements.items():
+        content = content.replace(f"@{key}@", value)
+    leftover = re.findall(r"@[A-Z_]+@", content)
+    if leftover:
+        raise SystemExit(f"make_page.py: no value for {', '.join(sorted(set(leftover)))} "
+                         f"in {source}")
+    with open(out, "w", encoding="utf-8", newline="\n") as f:
+        f.write(content)
+
+
 def main(argv):
-    if len(argv) < 5:
+    if len(argv) < 4:
         raise SystemExit(__doc__)
-    form_ui, template, out_html, out_css = argv[1:5]
-    settings = dict(arg.split("=", 1) for arg in argv[5:])
+    form_ui, source_dir, site_dir = argv[1:4]
+    settings = dict(arg.split("=", 1) for arg in argv[4:])
     initial = {"rings": {}, "descriptions": {}}
     if "INITIAL_STATE" in settings:
         with open(settings.pop("INITIAL_STATE"), encoding="utf-8") as f:
@@ -299,6 +327,7 @@ def main(argv):
     mark_radio_groups(form)
     tabs = form.children[0]
     writer = Writer(settings, initial, facts)
+    layout = layout_settings(form)
 
     tab_list = []
     pages = []
@@ -317,27 +346,21 @@ def main(argv):
                      + "\n".join(body) + "\n    </div>")
 
     replacements = {
-        "@TITLE@": text(f"Ohmrix @ {settings['DOMAIN']}"),
-        "@TABS@": "\n      ".join(tab_list),
-        "@PAGES@": "\n".join(pages),
+        "TITLE": text(f"Ohmrix @ {settings['DOMAIN']}"),
+        "TABS": "\n      ".join(tab_list),
+        "PAGES": "\n".join(pages),
     }
     for key, value in settings.items():
-        replacements.setdefault(f"@{key}@", text(value))
-    with open(template, encoding="utf-8") as f:
-        page = f.read()
-    for key, value in replacements.items():
-        page = page.replace(key, value)
-    leftover = re.findall(r"@[A-Z_]+@", page)
-    if leftover:
-        raise SystemExit(f"make_page.py: no value for {', '.join(sorted(set(leftover)))}")
-    with open(out_html, "w", encoding="utf-8", newline="\n") as f:
-        f.write(page)
-    with open(out_css, "w", encoding="utf-8", newline="\n") as f:
+        replacements.setdefault(key, text(value))
+    fill(f"{source_dir}/index.html", replacements, f"{site_dir}/index.html")
+    for name in ("site.css", "page.js"):
+        fill(f"{source_dir}/{name}", layout, f"{site_dir}/{name}")
+    with open(f"{site_dir}/design.css", "w", encoding="utf-8", newline="\n") as f:
         f.write("/* Written by make_page.py from ui/form1.ui: where the design puts each control, and\n"
                 "   the page's colours with the power classes readable on them (4.5:1). */\n")
         for rule in colour_rules(facts["colours"]):
             f.write(rule + "\n")
-        f.write(f"@media {WINDOW_LAYOUT} {{\n")
+        f.write(f"@media {layout['WINDOW_LAYOUT']} {{\n")
         for rule in writer.css:
             f.write(f"  {rule}\n")
         f.write("}\n")

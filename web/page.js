@@ -255,7 +255,9 @@
   // larger minimum font size may no longer fit there: then the page takes the one-column
   // layout it has for phones, by switching the two layouts' media rules, and takes the
   // window's layout back once the text fits again. Results do not count: a long one stands
-  // over its neighbour in the window too, and a click must not change the layout.
+  // over its neighbour in the window too, and a click must not change the layout. The build
+  // (make_page.py) writes the window's width into the two patterns below and into the queries
+  // they find.
   const layouts = [];
   for (const sheet of document.styleSheets) {
     let rules = [];
@@ -267,8 +269,10 @@
     for (const rule of rules) {
       if (!(rule instanceof CSSMediaRule)) continue;
       const media = rule.media.mediaText;
-      if (/min-width:\s*649px/.test(media)) layouts.push({ rule, media, window: true });
-      else if (/max-width:\s*648px/.test(media)) layouts.push({ rule, media, window: false });
+      if (/min-width:\s*@WINDOW_WIDTH@px/.test(media)) layouts.push({ rule, media, window: true });
+      else if (/max-width:\s*@FLOWING_MAX_WIDTH@px/.test(media)) {
+        layouts.push({ rule, media, window: false });
+      }
     }
   }
   const windowLayout = layouts.find((layout) => layout.window);
