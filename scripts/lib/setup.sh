@@ -71,3 +71,16 @@ ohmrix_program() {
     fi
     head -n 1 "$file"
 }
+
+# ohmrix_logged LOG WHAT COMMAND...: runs COMMAND with all it says going to LOG; when it fails,
+# shows the end of LOG and says that WHAT failed and where the whole log is. COMMAND runs as
+# the condition of an "if", so with set -e off: a function must return its own failures.
+ohmrix_logged() {
+    local log="$1" what="$2"
+    shift 2
+    if ! "$@" >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        echo "$what failed; the whole log is $log" >&2
+        return 1
+    fi
+}

@@ -11,16 +11,12 @@ ohmrix_web_build() {
     local dir="$1"
     ohmrix_need_packages "${OHMRIX_WEB_PACKAGES[@]}"
     mkdir -p "$dir"
-    if ! _ohmrix_web_build "$dir" >"$dir/build.log" 2>&1; then
-        tail -n 40 "$dir/build.log" >&2
-        echo "Building the web page failed; all of it is in $dir/build.log" >&2
-        return 1
-    fi
+    ohmrix_logged "$dir/build.log" "Building the web page" _ohmrix_web_build "$dir"
 }
 
 # Each step ends the build when it fails, by its own "|| return": called as the condition of an
-# "if", a function runs with set -e switched off, and a failed configure or build would go on
-# unnoticed where an older build is still there.
+# "if" (ohmrix_logged), a function runs with set -e switched off, and a failed configure or
+# build would go on unnoticed where an older build is still there.
 _ohmrix_web_build() {
     local dir="$1"
     ohmrix_configure "$dir/host" -DOHMRIX_BUILD_TESTS=OFF || return
