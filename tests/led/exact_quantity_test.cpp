@@ -146,7 +146,9 @@ TEST(FormatExactWithMultiplePrefix, StepsAtEachPowerOfAThousand) {
         {"below 1", Decimal(5, -1), "0,5 "},
         {"a tie rounds away from zero", Decimal(5, -2), "0,1 "},
         {"below the tie rounds to zero", Decimal(4, -2), "0,0 "},
-        // Beyond 18 significant digits the value is rounded at the 18th, zeros after it.
+        // From 18 significant digits before the decimal on, the value is rounded at the 18th,
+        // zeros after it.
+        {"18 digits and a fraction", Decimal(1234567890123456789LL, 11), "123456789012345679,0 T"},
         {"19 digits", Decimal(1234567890123456785LL, 12), "1234567890123456790,0 T"},
     };
     for (const TextCase& c : cases) {

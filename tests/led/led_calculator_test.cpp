@@ -466,6 +466,15 @@ TEST(ComputeLedResistor, AbsurdVoltageOverflowsTheE12DecadeAfterStageOne) {
     EXPECT_FALSE(result.e12);
 }
 
+TEST(ComputeLedResistor, RangeJustWithinADoubleIsShown) {
+    // 1.2e154 V over 1 Ohm: P12 = 1.44e308 W, and the 20 % range's highest power, 1.728e308 W,
+    // still fits into a double.
+    const auto result = Computed(Input("1.2e154", "0", "1.21e157", 7));
+    ASSERT_TRUE(result.ranges);
+    EXPECT_EQ(result.e12->recommendedResistance, 1.0);
+    EXPECT_DOUBLE_EQ(result.ranges->highestPower, 1.728e308);
+}
+
 TEST(ComputeLedResistor, AbsurdRangeOverflowsAfterStageTwo) {
     // 1.3e154 V over 0,99 Ohm rounded up to 1 Ohm: P12 = 1.69e308 W still fits, the
     // highest power of the 20 % range does not.
