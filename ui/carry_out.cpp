@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the window carries out what a click of a page shows. The decision is the page
 // functions'; what is the window's alone is how it looks: the colour of a power class on the
-// desktop's palette, and the pictures' bitmaps.
+// desktop's palette with its words as the power's tooltip, and the pictures' bitmaps.
 #include <QLabel>
 #include <QString>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/page_changes.h"
+#include "core/power_load_class.h"
 #include "ui/form1.h"
 #include "ui/label_colours.h"
 
@@ -43,7 +45,12 @@ void TForm1::CarryOut(const PageChanges& changes) {
         ControlLabel(change.label)->setText(QString::fromStdString(change.text));
     }
     for (const PowerClassChange& change : changes.powerClasses) {
-        SetFontColour(ControlLabel(change.label), PowerClassColour(change.powerClass));
+        QLabel* power = ControlLabel(change.label);
+        SetFontColour(power, PowerClassColour(change.powerClass));
+        // Who cannot tell the colour reads the class in words when pointing at the power; a
+        // screen reader hears them once, as the label's description. A normal power has none.
+        const std::string_view words = PowerLoadWords(change.powerClass);
+        power->setToolTip(QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())));
     }
     for (const EnabledChange& change : changes.enabled) {
         ControlWidget(change.control)->setEnabled(change.enabled);

@@ -2,12 +2,14 @@
 // The three resistor pictures: seven images side by side per page, each showing one
 // bitmap of the program's resources with its key colour transparent.
 #include <QEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QObject>
 #include <QPixmap>
 #include <QStringList>
+#include <QToolTip>
 #include <array>
 #include <map>
 #include <utility>
@@ -97,6 +99,40 @@ class PictureScreenWatcher : public QObject {
     TForm1& form;
 };
 
+// Shows a picture's rings in words as the tooltip of each of its seven images, for those who
+// cannot tell the colours apart: the text a screen reader hears as the left end's description.
+// The images keep no tooltip of their own, which screen readers would take for a description
+// of every ring segment, so the picture is still described once.
+class PictureToolTips : public QObject {
+  public:
+    explicit PictureToolTips(TForm1& form) : QObject(&form) {
+        setObjectName(QStringLiteral("pictureToolTips"));
+        for (const ResistorPicture& picture :
+             {form.CalculatorPicture(), form.DecoderPicture(), form.EncoderPicture()}) {
+            for (QLabel* image : Row(picture)) {
+                described[image] = picture.leftEnd;
+                image->installEventFilter(this);
+            }
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) {
+            return false;
+        }
+        const auto found = described.find(watched);
+        if (found == described.end()) {
+            return false;
+        }
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           found->second->accessibleDescription(), static_cast<QWidget*>(watched));
+        return true;
+    }
+
+  private:
+    std::map<const QObject*, const QLabel*> described;
+};
+
 // What a screen reader hears of a picture: the colours of the rings its slots show.
 QString RingsDescriptionOf(const ResistorPicture& picture) {
     std::array<RingBitmapId, 5> segments{};
@@ -141,6 +177,10 @@ void TForm1::FormCreate() {
     if (findChild<QObject*>(QStringLiteral("pictureScreenWatcher"), Qt::FindDirectChildrenOnly) ==
         nullptr) {
         installEventFilter(new PictureScreenWatcher(*this));
+    }
+    if (findChild<QObject*>(QStringLiteral("pictureToolTips"), Qt::FindDirectChildrenOnly) ==
+        nullptr) {
+        new PictureToolTips(*this);
     }
 }
 

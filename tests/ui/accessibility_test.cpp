@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the window: a distinct name for every control that takes the
 // focus, inputs named with their units, results named with what they show and their current
-// text, and pictures described by their rings after every result.
+// text, and pictures described by their rings after every result. And what a sighted user who
+// cannot tell the colours apart reads instead: a coloured power's class and a picture's rings
+// in words, as tooltips.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +58,17 @@ std::vector<QWidget*> FocusableControls(QWidget* page) {
         }
     }
     return controls;
+}
+
+// The tooltip that pointing at widget shows: the text of the tooltip on the screen after the
+// help event the mouse's resting there sends. An unrelated tooltip is shown first, so that a
+// widget that shows none leaves that one and is told apart from one that repeats the last.
+QString ToolTipShownBy(QWidget* widget) {
+    const QPoint inside = widget->rect().center();
+    QToolTip::showText(widget->mapToGlobal(inside), QStringLiteral("(vorher)"), widget);
+    QHelpEvent event(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 using ExpectedNames = std::vector<std::pair<QLabel*, const char*>>;
@@ -269,6 +286,92 @@ TEST_F(AccessibilityTest, ADescriptionFollowsEveryLaterResult) {
 
     // The other pages' pictures are laid out too, and keep describing what they show.
     EXPECT_EQ(DescriptionOf(form.DecoderPicture().leftEnd), QStringLiteral("Ringe: keine"));
+}
+
+struct PowerWordsCase {
+    const char* name;
+    const char* supply;
+    const char* ledVoltage;
+    const char* current;
+    int toleranceIndex;  // -1: no tolerance
+    // The words of Label4, Label18 and Label21 (the computed power, the recommended one and
+    // the range); empty for a normal power.
+    std::array<const char*, 3> words;
+};
+
+constexpr char kMarginal[] = "knapp unter der Grenze von 0,25 W";
+constexpr char kOverloaded[] = "an oder über der Grenze von 0,25 W";
+
+const PowerWordsCase kPowerWordsCases[] = {
+    {"200,0 mW marginal, 178,6 mW and its range normal", "12", "2,0", "20", 6, {kMarginal, "", ""}},
+    {"408,0 mW and 346,8 mW overloaded", "24", "3,6", "20", -1, {kOverloaded, kOverloaded, ""}},
+    {"200,0 mW marginal, its range with 20 % marginal",
+     "12",
+     "2,0",
+     "20",
+     7,
+     {kMarginal, "", kMarginal}},
+    {"everything normal", "12", "2,0", "10", 6, {"", "", ""}},
+};
+
+TEST_F(AccessibilityTest, EveryColouredPowerShowsItsClassInWordsAsTooltipHeardOnce) {
+    QLabel* powers[] = {ui->Label4, ui->Label18, ui->Label21};
+    // One window through all cases: a later normal power takes the words of an earlier class
+    // back.
+    for (const PowerWordsCase& c : kPowerWordsCases) {
+        SCOPED_TRACE(c.name);
+        SetLedInputs(*ui, c.supply, c.ledVoltage, c.current);
+        ui->CheckBox1->setChecked(c.toleranceIndex >= 0);
+        ui->CB4->setCurrentIndex(c.toleranceIndex);
+        form.Button1Click();
+        ASSERT_TRUE(platform.errorBoxes.isEmpty()) << platform.errorBoxes.join(' ').toStdString();
+        for (std::size_t i = 0; i < std::size(powers); ++i) {
+            QLabel* power = powers[i];
+            SCOPED_TRACE(power->objectName().toStdString());
+            const QString words = QString::fromUtf8(c.words[i]);
+            EXPECT_EQ(power->toolTip(), words);
+            // A screen reader hears the words once, as the description; the name keeps the
+            // caption and the power.
+            EXPECT_EQ(DescriptionOf(power), words);
+            if (!words.isEmpty()) {
+                EXPECT_FALSE(NameOf(power).contains(words)) << NameOf(power).toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(AccessibilityTest, PointingAtAColouredPowerShowsItsWordsAndAtANormalOneNothing) {
+    SetLedInputs(*ui, "12", "2,0", "20");
+    form.Button1Click();
+    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+    EXPECT_EQ(ToolTipShownBy(ui->Label4), QString::fromUtf8(kMarginal));
+    EXPECT_EQ(ToolTipShownBy(ui->Label18), QStringLiteral("(vorher)"));
+    QToolTip::hideText();
+}
+
+TEST_F(AccessibilityTest, PointingAtAnyImageOfAPictureShowsItsRingsInWords) {
+    for (const PictureCase& c : kPictureCases) {
+        SCOPED_TRACE(c.name);
+        RecordingPlatform casePlatform;
+        TForm1 caseForm(casePlatform);
+        c.compute(caseForm);
+        ASSERT_TRUE(casePlatform.errorBoxes.isEmpty())
+            << casePlatform.errorBoxes.join(' ').toStdString();
+        const ResistorPicture picture = (caseForm.*c.picture)();
+        std::vector<QLabel*> images{picture.leftEnd};
+        images.insert(images.end(), picture.rings.begin(), picture.rings.end());
+        images.push_back(picture.rightEnd);
+        for (QLabel* image : images) {
+            SCOPED_TRACE(image->objectName().toStdString());
+            EXPECT_EQ(ToolTipShownBy(image), QString::fromUtf8(c.description));
+            // Only the left end is described to a screen reader, as before: the tooltip adds
+            // no description to the ring segments and the right end.
+            if (image != picture.leftEnd) {
+                EXPECT_EQ(DescriptionOf(image), QString());
+            }
+        }
+        QToolTip::hideText();
+    }
 }
 
 }  // namespace
