@@ -101,17 +101,34 @@
     if (target) target.focus();
   });
 
-  // A power's class in words, hidden beside its coloured text: a screen reader hears it there.
+  // A power's class in words beside its coloured text, for whoever does not see the colour:
+  // shown there in the one-column layout, and the power's tooltip in the window's, where the
+  // words beside it are hidden but for screen readers, which hear them there once. The tooltip
+  // is the title of a tip laid over the power and hidden from screen readers: as the power's
+  // own title they would hear the words again, as its description. A new text of the power
+  // takes its tip away; a normal power gets none back.
   function ShowPowerWords(label, words) {
     let said = byId(label.id + 'Load');
     if (!said) {
       said = document.createElement('span');
       said.id = label.id + 'Load';
-      said.className = 'visually-hidden';
+      said.className = 'power-words';
       label.after(said);
     }
     label.dataset.powerWords = words;
     said.textContent = words ? `(${words})` : '';
+    const tip = byId(label.id + 'Tip');
+    if (tip) tip.remove();
+    if (words) label.append(Tip(label.id + 'Tip', words));
+  }
+
+  function Tip(id, words) {
+    const tip = document.createElement('span');
+    tip.id = id;
+    tip.className = 'tip';
+    tip.setAttribute('aria-hidden', 'true');
+    tip.title = words;
+    return tip;
   }
 
   // What a click computed, said once to a screen reader: every result the page shows, each
@@ -144,6 +161,7 @@
     for (const [id, shown] of Object.entries(effects.visible || {})) byId(id).hidden = !shown;
     for (const [id, text] of Object.entries(effects.descriptions || {})) {
       byId(id + 'Rings').textContent = text;
+      byId(id + 'Tip').title = text;
     }
     for (const [id, items] of Object.entries(effects.items || {})) {
       const options = ListOptions(byId(id));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page for every visitor: a screen reader hears what a click computed and a power's class
-// in words; a touch screen gets the flowing layout at any width (a phone held sideways, a
+// in words, once; who does not tell the colours apart reads a coloured power's class and a
+// picture's rings in words (a tooltip in the window's layout, beside the power and under the
+// picture in the one-column one); a touch screen gets the flowing layout at any width (a phone held sideways, a
 // tablet) with text fields large enough that iOS does not zoom in; phone keyboards are told
 // what Enter does and leave the numbers alone; an installed page has an icon without
 // transparent parts and a German description.
@@ -88,6 +90,90 @@ describe('a screen reader', () => {
       assert.equal(await Heard(page, 'TabSheet1'), first);
       await page.context().close();
     });
+});
+
+describe('a visitor who does not tell the colours apart', () => {
+  const kMarginal = 'knapp unter der Grenze von 0,25 W';
+  const kRings = 'Ringe: Grün, Blau, Braun';
+
+  // What the page shows of the words: the tooltip at the middle of each element (the title the
+  // browser shows when the mouse rests there), and each element's box and colours.
+  async function Shown(page) {
+    return page.evaluate(() => {
+      const byId = (id) => document.getElementById(id);
+      const tooltip = (id) => {
+        const box = byId(id).getBoundingClientRect();
+        const under = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        const titled = under && under.closest('[title]');
+        return titled ? titled.title : '';
+      };
+      const look = (id) => {
+        const element = byId(id);
+        const box = element.getBoundingClientRect();
+        return { text: element.textContent, width: box.width, top: box.top, left: box.left,
+          bottom: box.bottom, colour: getComputedStyle(element).color };
+      };
+      return {
+        tooltips: Object.fromEntries(['Label4', 'Label18', 'Image2', 'RingImage3', 'Image3']
+          .map((id) => [id, tooltip(id)])),
+        words: look('Label4Load'), power: look('Label4'), rings: look('Image2Rings'),
+        picture: look('Image2'), text: getComputedStyle(byId('Label2')).color,
+      };
+    });
+  }
+
+  it('reads a coloured power\'s class and the rings as tooltips in the window\'s layout',
+    async () => {
+      const page = await OpenPage();
+      await Calculate(page, '12', '2,0', '20');
+      const shown = await Shown(page);
+      // 200,0 mW is marginal, 178,6 mW normal: a tooltip for the one, none for the other.
+      assert.deepEqual(shown.tooltips,
+        { Label4: kMarginal, Label18: '', Image2: kRings, RingImage3: kRings, Image3: kRings });
+      // Beside the power and under the picture the words are hidden but for screen readers.
+      assert.ok(shown.words.width <= 1 && shown.rings.width <= 1, JSON.stringify(shown));
+      // A normal power later takes the tooltip back.
+      await Calculate(page, '12', '2,0', '10');
+      assert.equal((await Shown(page)).tooltips.Label4, '');
+      await page.context().close();
+    });
+
+  it('reads them beside the power and under the picture on a phone, in the text\'s colour',
+    async () => {
+      const page = await OpenPage({ viewport: { width: 360, height: 640 }, isMobile: true });
+      await Calculate(page, '12', '2,0', '20');
+      const shown = await Shown(page);
+      assert.equal(shown.words.text, `(${kMarginal})`);
+      assert.equal(shown.rings.text, kRings);
+      assert.ok(shown.words.width > 100 && shown.rings.width > 100, JSON.stringify(shown));
+      // The words follow the power (beside it, or on the next line where it does not fit)
+      // and stand under the picture, both in the page's normal text colour.
+      assert.ok(shown.words.top >= shown.power.top - 1 && shown.words.top < shown.power.bottom + 30,
+        JSON.stringify(shown));
+      assert.ok(shown.rings.top >= shown.picture.bottom - 1, JSON.stringify(shown));
+      assert.equal(shown.words.colour, shown.text);
+      assert.equal(shown.rings.colour, shown.text);
+      await page.context().close();
+    });
+
+  for (const [what, options] of [['in the window\'s layout', {}],
+    ['on a phone', { viewport: { width: 360, height: 640 }, isMobile: true }]]) {
+    it(`leaves a screen reader hearing the class and the rings once, ${what}`, async () => {
+      const page = await OpenPage(options);
+      await Calculate(page, '12', '2,0', '20');
+      const heard = await page.locator('#TabSheet1').ariaSnapshot();
+      const times = (words) => heard.split(words).length - 1;
+      assert.equal(times(kMarginal), 1, heard);
+      assert.equal(times(kRings), 1, heard);
+      // The tooltips' titles are on tips hidden from screen readers, so that no element is
+      // described by them as well.
+      const titled = await page.evaluate(() => Array.from(document.querySelectorAll('[title]'),
+        (element) => `${element.id} ${element.closest('[aria-hidden="true"]') !== null}`));
+      assert.ok(titled.length >= 4, titled.join(', '));
+      assert.deepEqual(titled.filter((entry) => entry.endsWith('false')), []);
+      await page.context().close();
+    });
+  }
 });
 
 describe('a touch screen', () => {
