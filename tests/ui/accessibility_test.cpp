@@ -64,6 +64,9 @@ std::vector<QWidget*> FocusableControls(QWidget* page) {
 // help event the mouse's resting there sends. An unrelated tooltip is shown first, so that a
 // widget that shows none leaves that one and is told apart from one that repeats the last.
 QString ToolTipShownBy(QWidget* widget) {
+    // A tip that fades in is not visible at once: shown plainly, it is.
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     const QPoint inside = widget->rect().center();
     QToolTip::showText(widget->mapToGlobal(inside), QStringLiteral("(vorher)"), widget);
     QHelpEvent event(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
