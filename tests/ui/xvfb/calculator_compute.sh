@@ -10,14 +10,9 @@ source "$(dirname "$0")/rings.sh"
 export LC_NUMERIC=de_DE.UTF-8
 ohmrix_start
 
-# type_into CONTROL TEXT: clicks into the edit part of a box and types like a person.
-type_into() {
-    ohmrix_click "$1"
-    xdotool type --delay 60 "$2"
-}
-type_into CB1 12
-type_into CB2 2,0
-type_into CB3 20
+ohmrix_type_into CB1 12
+ohmrix_type_into CB2 2,0
+ohmrix_type_into CB3 20
 xdotool key Return
 ohmrix_screenshot computed
 

@@ -105,6 +105,12 @@ ohmrix_click() {
     sleep 0.2
 }
 
+# ohmrix_type_into CONTROL TEXT: clicks into the edit part of a box and types like a person.
+ohmrix_type_into() {
+    ohmrix_click "$1"
+    xdotool type --delay 60 "$2"
+}
+
 # ohmrix_pixel IMAGE X Y: prints the pixel as "R,G,B".
 ohmrix_pixel() {
     local hex

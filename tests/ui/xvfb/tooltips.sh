@@ -8,15 +8,9 @@ source "$(dirname "$0")/lib.sh"
 export LC_NUMERIC=de_DE.UTF-8
 ohmrix_start
 
-type_into() {
-    ohmrix_click "$1"
-    xdotool type --delay 60 "$2"
-}
 # 200,0 mW is marginal (blue), 178,6 mW with the recommended 560 Ohm normal. Computed with a
 # click on the button, which keeps the focus, so that no text cursor blinks in the shots.
-type_into CB1 12
-type_into CB2 2,0
-type_into CB3 20
+for input in CB1=12 CB2=2,0 CB3=20; do ohmrix_type_into "${input%%=*}" "${input#*=}"; done
 ohmrix_click Button1
 xdotool mousemove 1 1
 ohmrix_screenshot rest
