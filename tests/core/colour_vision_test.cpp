@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "colour_vision.h"
 #include "core/text_colours.h"
+#include "tests/core/colour_vision.h"
 
 namespace ohmrix {
 namespace {
