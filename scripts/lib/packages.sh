@@ -9,11 +9,14 @@ OHMRIX_BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-svg-de
                        fonts-dejavu-core fonts-liberation)
 
 # The first suite's own tests beyond the build: the X server tests, the Debian package's build
-# (build-essential for dpkg-checkbuilddeps) and the release's build information, which lists
-# the packages a release installs and so needs them here already.
+# (build-essential for dpkg-checkbuilddeps) and its autopkgtest in a testbed of its own
+# (autopkgtest-virt-unshare from a tarball that mmdebstrap makes, on subordinate ids that
+# uidmap maps), and the release's build information, which lists the packages a release
+# installs and so needs them here already.
 OHMRIX_TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream
-                      appstream-compose build-essential dpkg-dev debhelper lintian clang
-                      libclang-rt-14-dev llvm g++-mingw-w64-x86-64-posix nsis zip xz-utils git)
+                      appstream-compose build-essential dpkg-dev debhelper lintian autopkgtest
+                      mmdebstrap uidmap clang libclang-rt-14-dev llvm g++-mingw-w64-x86-64-posix
+                      nsis zip xz-utils git)
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 OHMRIX_SANITIZER_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick llvm desktop-file-utils

@@ -56,6 +56,32 @@ sed 's/^/  /' "$work/lintian.log"
 root="$work/root"
 dpkg -x "$deb" "$root"
 
+# The project's addresses in debian/ (the package's Homepage, the upstream metadata, the watch
+# file) are those of the build settings the package was built with: under OHMRIX_WEB_ADDRESS,
+# and the watch file's the download folder OHMRIX_DOWNLOAD_ADDRESS.
+setting() { sed -n "s|^$1:STRING=||p" "$work"/ohmrix/obj-*/CMakeCache.txt; }
+web_address="$(setting OHMRIX_WEB_ADDRESS)"
+download_address="$(setting OHMRIX_DOWNLOAD_ADDRESS)"
+if [[ -z $web_address || -z $download_address ]]; then
+    fail "the package's build names no OHMRIX_WEB_ADDRESS or OHMRIX_DOWNLOAD_ADDRESS"
+else
+    homepage="$(dpkg-deb --field "$deb" Homepage)"
+    [[ $homepage == "$web_address" ]] || fail "Homepage is '$homepage', the web address '$web_address'"
+    for file in debian/upstream/metadata debian/watch; do
+        under="$web_address"
+        [[ $file != debian/watch ]] || under="$download_address"
+        addresses="$(grep -v '^#' "$work/ohmrix/$file" | grep -o 'https\?://[^ ]*' || true)"
+        [[ -n $addresses ]] || fail "$file names no address"
+        for address in $addresses; do
+            [[ $address == "$under"* ]] || fail "$file: $address is not under $under"
+        done
+    done
+    for field in Repository Bug-Database Documentation; do
+        grep -q "^$field: " "$work/ohmrix/debian/upstream/metadata" ||
+            fail "debian/upstream/metadata has no $field"
+    done
+fi
+
 # The files are there, where a desktop looks for them.
 desktop="$root/usr/share/applications/$app_id.desktop"
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
