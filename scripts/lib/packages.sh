@@ -46,8 +46,10 @@ OHMRIX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cm
                          dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools qt6-svg-dev
                          qt6-translations-l10n googletest nsis icoutils zip python3
                          libxml2-utils libboost-dev)
-# Wine and an X server to run what the Windows build made.
-OHMRIX_WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick)
+# Wine and an X server to run what the Windows build made; python3-yaml reads the winget
+# manifests in their tests.
+OHMRIX_WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick
+                      python3-yaml)
 
 # The release made twice under varied conditions.
 OHMRIX_RELEASE_CHECK_PACKAGES=(faketime locales disorderfs util-linux)

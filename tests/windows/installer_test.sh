@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# installer_test.sh SETUP.EXE VERSION CLOSE_WINDOW OUT: the installer as an administrator meets
-# it, in a fresh Wine prefix of Windows 10, every exit code checked:
+# installer_test.sh SETUP.EXE VERSION CLOSE_WINDOW OUT [WINGET_INSTALLER_MANIFEST]: the installer
+# as an administrator meets it, in a fresh Wine prefix of Windows 10, every exit code checked:
 # - on Windows 7 it refuses (1150) and installs nothing;
 # - silent install into Program Files: the program, its licence, the third-party notices and the
 #   read-me, the Start-menu entry, the entry under "Apps" with the size of what it installed;
 # - while the installed program runs, a silent reinstall and a silent uninstall both end with
 #   32 and leave the program and its entry as they were; closed, it uninstalls without a trace;
 # - /D= with a blank and an umlaut installs there, and a reinstall without /D= goes to the same
-#   folder: one copy, one entry.
+#   folder: one copy, one entry;
+# - what the winget manifest says winget finds of the installed program (the uninstall key's
+#   name as ProductCode, DisplayName, Publisher, DisplayVersion) is what the installer wrote.
 set -uo pipefail
 
 setup="$1"
 version="$2"
 close_window="$3"
 out="$4"
+winget_manifest="${5:-}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine_prefix.sh"
 rm -rf "$out"
@@ -143,6 +146,40 @@ expect_value UninstallString '"C:\\Program Files\\Ohmrix\\uninstall.exe"'
 expect_value QuietUninstallString '"C:\\Program Files\\Ohmrix\\uninstall.exe" /S'
 expect_value NoModify "0x1"
 expect_value NoRepair "0x1"
+# winget matches an installed program by its uninstall key's name (the NSIS installer's
+# ProductCode) and the key's values; the manifest's are those the installer wrote. Each of its
+# installers, ProductCode and entries alike, one "Field Value" a line.
+if [[ -n $winget_manifest ]]; then
+    /usr/bin/python3 - "$winget_manifest" >"$out/winget-entries" <<'EOF_PY'
+import sys
+import yaml
+with open(sys.argv[1], encoding="utf-8") as text:
+    manifest = yaml.safe_load(text)
+for installer in manifest["Installers"]:
+    if installer.get("InstallerType", manifest.get("InstallerType")) != "nullsoft":
+        continue
+    print("ProductCode", installer.get("ProductCode", manifest.get("ProductCode")))
+    for entry in installer.get("AppsAndFeaturesEntries", manifest.get("AppsAndFeaturesEntries", [])):
+        for field in ("ProductCode", "DisplayName", "Publisher", "DisplayVersion"):
+            print(field, entry.get(field))
+EOF_PY
+    [[ -s "$out/winget-entries" ]] || fail "the winget manifest holds no NSIS installer"
+    key_name="${key##*\\}"
+    while read -r field wanted; do
+        case "$field" in
+        ProductCode)
+            [[ $wanted == "$key_name" ]] ||
+                fail "winget manifest: ProductCode '$wanted', the installer's key is '$key_name'"
+            ;;
+        *)
+            actual="$(value "$field")"
+            [[ $wanted == "$actual" ]] ||
+                fail "winget manifest: $field '$wanted', the installer wrote '$actual'"
+            ;;
+        esac
+    done <"$out/winget-entries"
+    echo "winget manifest: $(sort -u "$out/winget-entries" | paste -sd ';' -) as installed"
+fi
 # The size of what the installer put there, in KB rounded up, not of the whole folder.
 echo "a file of the user's" >"$program_dir/Notizen.txt"
 bytes=0
