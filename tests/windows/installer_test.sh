@@ -178,7 +178,7 @@ EOF_PY
             ;;
         esac
     done <"$out/winget-entries"
-    echo "winget manifest: $(sort -u "$out/winget-entries" | paste -sd ';' -) as installed"
+    echo "winget manifest names: $(sort -u "$out/winget-entries" | paste -sd ";" -)"
 fi
 # The size of what the installer put there, in KB rounded up, not of the whole folder.
 echo "a file of the user's" >"$program_dir/Notizen.txt"
