@@ -38,7 +38,9 @@ ohmrix_debian_testbed() {
             # mmdebstrap writes the format that the name's ending says.
             local partial="${tarball%.tar}.partial.tar"
             rm -rf "$partial"
-            mmdebstrap --quiet --variant=apt bookworm "$partial" >&2 || exit 1
+            # In a user namespace, as the testbed itself runs: that works where root may not
+            # mount (in a container), and for a user who is not root.
+            mmdebstrap --quiet --mode=unshare --variant=apt bookworm "$partial" >&2 || exit 1
             mv "$partial" "$tarball"
             echo "mmdebstrap took $((SECONDS - start)) s" >&2
         fi
