@@ -3,8 +3,6 @@
 # from a Debian 12 tarball, made once per machine by mmdebstrap and kept in the same cache as
 # the static Qt for Windows. Sourced after setup.sh, not run.
 
-OHMRIX_CACHE="${OHMRIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ohmrix}"
-
 # ohmrix_need_subids: the unshare testbed maps its users onto subordinate ids of the user who
 # starts it; a fresh Debian 12 gives root none. Adds a range of 65536 for this user to
 # /etc/subuid and /etc/subgid where the user has none, after the highest range already given.

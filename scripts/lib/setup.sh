@@ -4,6 +4,9 @@
 set -euo pipefail
 
 OHMRIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+# What is built once per machine and kept outside every clone: the static Qt for Windows, the
+# autopkgtest's testbed.
+OHMRIX_CACHE="${OHMRIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ohmrix}"
 
 # ohmrix_need_packages PKG...: installs the Debian packages that are not there yet.
 ohmrix_need_packages() {

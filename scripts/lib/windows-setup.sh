@@ -4,7 +4,6 @@
 # Sourced after setup.sh, not run.
 
 OHMRIX_MINGW_TOOLCHAIN="$OHMRIX_ROOT/cmake/mingw-w64-x86_64.cmake"
-OHMRIX_CACHE="${OHMRIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ohmrix}"
 
 # ohmrix_need_deb_src: apt-get source needs a deb-src entry; add one for the suites that the
 # machine's own deb entries name, once.
