@@ -367,10 +367,10 @@ TEST(EncodeColourCode, NumberBeyondADoubleIsAnOverflow) {
 }
 
 TEST(EncodeColourCode, IndexOutsideItsListIsACallersFault) {
-    EXPECT_THROW(Encode(Input("47", 4, 4, kBoxNotTicked)), std::out_of_range);
-    EXPECT_THROW(Encode(Input("47", -2, 4, kBoxNotTicked)), std::out_of_range);
-    EXPECT_THROW(Encode(Input("47", kNix, 4, 8)), std::out_of_range);
-    EXPECT_THROW(Encode(Input("47", kNix, 4, -2)), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(Encode(Input("47", 4, 4, kBoxNotTicked))), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(Encode(Input("47", -2, 4, kBoxNotTicked))), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(Encode(Input("47", kNix, 4, 8))), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(Encode(Input("47", kNix, 4, -2))), std::out_of_range);
 }
 
 }  // namespace
