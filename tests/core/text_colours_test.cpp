@@ -29,38 +29,18 @@ struct ShownCase {
 
 // The page's colours as it has always shown them, and the window's, from one rule.
 const ShownCase kShown[] = {
-    {"page, light: blue reads as it is",
-     kPureBlue,
-     {0xF0, 0xF0, 0xF0},
-     false,
-     OnLightBackground::Darken,
-     {0x00, 0x00, 0xFF}},
-    {"page, light: red darkened",
-     kPureRed,
-     {0xF0, 0xF0, 0xF0},
-     false,
-     OnLightBackground::Darken,
+    {"page, light: blue reads as it is", kPureBlue, {0xF0, 0xF0, 0xF0}, false,
+     OnLightBackground::Darken, {0x00, 0x00, 0xFF}},
+    {"page, light: red darkened", kPureRed, {0xF0, 0xF0, 0xF0}, false, OnLightBackground::Darken,
      {0xDD, 0x00, 0x00}},
-    {"page, dark: blue lightened",
-     kPureBlue,
-     {0x20, 0x20, 0x20},
-     true,
-     OnLightBackground::Darken,
+    {"page, dark: blue lightened", kPureBlue, {0x20, 0x20, 0x20}, true, OnLightBackground::Darken,
      {0x76, 0x76, 0xFF}},
-    {"page, dark: red lightened",
-     kPureRed,
-     {0x20, 0x20, 0x20},
-     true,
-     OnLightBackground::Darken,
+    {"page, dark: red lightened", kPureRed, {0x20, 0x20, 0x20}, true, OnLightBackground::Darken,
      {0xFF, 0x35, 0x35}},
     {"window, light: red as designed", kPureRed, kWhite, false, OnLightBackground::KeepDesigned,
      kPureRed},
-    {"window, dark: as the page on the same background",
-     kPureRed,
-     {0x20, 0x20, 0x20},
-     true,
-     OnLightBackground::KeepDesigned,
-     {0xFF, 0x35, 0x35}},
+    {"window, dark: as the page on the same background", kPureRed, {0x20, 0x20, 0x20}, true,
+     OnLightBackground::KeepDesigned, {0xFF, 0x35, 0x35}},
 };
 
 TEST(TextColoursTest, EachFrontEndShowsItsColourFromOneRule) {
@@ -73,8 +53,8 @@ TEST(TextColoursTest, EachFrontEndShowsItsColourFromOneRule) {
 
 // Where the rule changes a colour, it changes it no further than the contrast needs.
 TEST(TextColoursTest, AMixStopsAtTheFirstStepThatReads) {
-    const Rgb backgrounds[] = {{0xF0, 0xF0, 0xF0}, kWhite,       {250, 240, 215},
-                               {0x20, 0x20, 0x20}, {53, 53, 53}, {85, 85, 85}};
+    const Rgb backgrounds[] = {{0xF0, 0xF0, 0xF0}, kWhite, {250, 240, 215}, {0x20, 0x20, 0x20},
+                               {53, 53, 53}, {85, 85, 85}};
     for (const Rgb background : backgrounds) {
         const bool dark = RelativeLuminance(background) < 0.5;
         const Rgb towards = dark ? kWhite : kBlack;
@@ -85,7 +65,7 @@ TEST(TextColoursTest, AMixStopsAtTheFirstStepThatReads) {
             if (shown == designed) continue;
             // One step back towards the designed colour does not read.
             const auto back = [&](std::uint8_t channel, std::uint8_t from) {
-                return static_cast<std::uint8_t>(channel == from  ? channel
+                return static_cast<std::uint8_t>(channel == from ? channel
                                                  : channel > from ? channel - 1
                                                                   : channel + 1);
             };
