@@ -29,6 +29,11 @@ elif ! grep -qs "^$(id -un):" /etc/subuid || ! grep -qs "^$(id -un):" /etc/subgi
     exit 1
 fi
 tarball="$(ohmrix_debian_testbed)"
+# The testbed binds the machine's /dev/console into itself. A container's /dev may have none
+# (it has no console); an empty file stands in there, which nothing in the testbed writes to.
+if [[ ! -e /dev/console && -w /dev ]]; then
+    touch /dev/console
+fi
 
 rm -rf "$out"
 mkdir -p "$out"
