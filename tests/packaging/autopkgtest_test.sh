@@ -28,6 +28,18 @@ elif ! grep -qs "^$(id -un):" /etc/subuid || ! grep -qs "^$(id -un):" /etc/subgi
         "./scripts/test gives them" >&2
     exit 1
 fi
+# The testbed mounts a /proc of its own in a new user namespace and binds the machine's
+# /dev/console into itself. A sandbox that covers parts of its /proc read-only (bubblewrap does)
+# or has no console cannot hold such a testbed; there the test says why and is skipped.
+if ! unshare --map-root-user --user --mount --pid --fork --mount-proc true 2>/dev/null; then
+    echo "SKIP: this machine cannot give a testbed a /proc of its own in a user namespace" \
+        "(a sandbox that covers parts of /proc read-only)"
+    exit 77
+fi
+if [[ ! -e /dev/console ]]; then
+    echo "SKIP: this machine has no /dev/console, which the testbed binds into itself"
+    exit 77
+fi
 tarball="$(ohmrix_debian_testbed)"
 # The testbed binds the machine's /dev/console into itself. A container's /dev may have none
 # (it has no console); an empty file stands in there, which nothing in the testbed writes to.
