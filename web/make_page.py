@@ -268,7 +268,7 @@ class Writer:
         # The same words as the picture's tooltip (page.js keeps both current): the title of a
         # tip over the picture that screen readers, which hear the description, do not hear.
         out.append(f'{indent}  <span class="tip" id="{described.name}Tip" aria-hidden="true" '
-                   f'title="{attr_text(description)}"></span>')
+                   f'title="{text(description)}"></span>')
         out.append(f"{indent}</div>")
 
 
