@@ -161,7 +161,16 @@ describe('a visitor who does not tell the colours apart', () => {
     it(`leaves a screen reader hearing the class and the rings once, ${what}`, async () => {
       const page = await OpenPage(options);
       await Calculate(page, '12', '2,0', '20');
-      const heard = await page.locator('#TabSheet1').ariaSnapshot();
+      // The status line says what a click computed once, as it arrives, a moment after the
+      // click; apart from that announcement the page says each text once.
+      await page.waitForFunction(
+        () => document.querySelector('#TabSheet1 [role="status"]').textContent !== '');
+      const snapshot = await page.locator('#TabSheet1').ariaSnapshot();
+      const lines = snapshot.split('\n');
+      const said = lines.filter((line) => line.trimStart().startsWith('- status:'));
+      assert.equal(said.length, 1, snapshot);
+      assert.equal(said[0].split(kMarginal).length - 1, 1, snapshot);
+      const heard = lines.filter((line) => !line.trimStart().startsWith('- status:')).join('\n');
       const times = (words) => heard.split(words).length - 1;
       assert.equal(times(kMarginal), 1, heard);
       assert.equal(times(kRings), 1, heard);
