@@ -5,7 +5,9 @@
 //            on screens with 1, 2 and 3 device pixels to the pixel, with each file's share
 //   engines  in Chromium, Firefox and WebKit (OHMRIX_ENGINES names fewer): the start after a
 //            cold load, and Button1, Button2 and Button3 from the click to its result laid
-//            out, median of 1000 clicks, against the 1 ms budget (engine_bench.js)
+//            out, median of 1000 clicks, against the floor of the same visible changes
+//            (at most 1.4 times it), and a real click's next frame against a caption's
+//            (engine_bench.js)
 //   Lighthouse 12.2.3, mobile, against the served site with Debian's chromium: performance,
 //            accessibility and best practices each 100, with First and Largest Contentful
 //            Paint and Total Blocking Time
