@@ -4,7 +4,8 @@
 Usage: make_page.py FORM_UI SOURCE_DIR SITE_DIR key=value...
 
 Writes SITE_DIR/index.html from the template SOURCE_DIR/index.html, SITE_DIR/design.css, and
-SITE_DIR/site.css and page.js from SOURCE_DIR's with the width of the window's layout filled in.
+SITE_DIR/site.css and page.js from SOURCE_DIR's with the width of the window's layout filled in,
+and the transparent images the pictures' segments are drawn on (blank-WxH.png).
 
 The page is the window's design read again: every control under its design name as its id,
 with the design's captions, list items in their order, and its initial state (checked, greyed,
@@ -23,7 +24,9 @@ its own after what it stands beside.
 import html
 import json
 import re
+import struct
 import sys
+import zlib
 import xml.etree.ElementTree as ET
 
 IMAGE_NAME = re.compile(r"^(Ring)?Image\d+$")
@@ -124,6 +127,8 @@ class Writer:
         self.facts = facts
         self.css = []
         self.names = []
+        # The sizes of the pictures' transparent images.
+        self.blanks = set()
 
     def place(self, selector, geometry, sized=True):
         x, y, w, h = geometry
@@ -242,7 +247,8 @@ class Writer:
             raise SystemExit(f"make_page.py: no markup for {cls} {name}")
 
     def picture(self, picture, out, indent):
-        self.place(f"#{picture.name}", picture.geometry, sized=False)
+        # Sized as its images together, so that it can be laid out by itself (site.css).
+        self.place(f"#{picture.name}", picture.geometry)
         described = picture.images[0]
         out.append(f'{indent}<div class="picture" id="{picture.name}">')
         for image in picture.images:
@@ -253,15 +259,15 @@ class Writer:
                        f'aria-describedby="{image.name}Rings"')
             else:
                 alt = 'alt=""'
-            # The segment the page functions show first, as page.js writes it.
+            # The segment the page functions show first, as page.js writes it. The image is a
+            # transparent one of its size, for its place and its shape; what it shows is the
+            # segment its data-segment names, drawn as its background (design.css), so that a
+            # click changes one attribute and loads no image.
             segment = self.initial["rings"].get(image.name)
-            source = ""
-            if segment is not None:
-                name = f"img/{segment}"
-                source = (f' src="{name}.png" srcset="{name}.png 1x, {name}@2x.png 2x, '
-                          f'{name}@3x.png 3x" data-segment="{segment}"')
-            out.append(f'{indent}  <img id="{image.name}" {alt}{source} width="{width}" '
-                       f'height="{height}">')
+            shown = f' data-segment="{segment}"' if segment is not None else ""
+            self.blanks.add((width, height))
+            out.append(f'{indent}  <img id="{image.name}" {alt} src="{blank_name(width, height)}"'
+                       f'{shown} width="{width}" height="{height}">')
         description = self.initial["descriptions"].get(described.name, "")
         out.append(f'{indent}  <span class="rings" id="{described.name}Rings">'
                    f'{text(description)}</span>')
@@ -270,6 +276,32 @@ class Writer:
         out.append(f'{indent}  <span class="tip" id="{described.name}Tip" aria-hidden="true" '
                    f'title="{text(description)}"></span>')
         out.append(f"{indent}</div>")
+
+
+def blank_name(width, height):
+    return f"blank-{width}x{height}.png"
+
+
+def blank_png(width, height):
+    """A transparent PNG of width x height pixels (8-bit grey with alpha)."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    rows = b"".join(b"\0" + b"\0\0" * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 4, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def segment_rules(segments):
+    """Each segment as the background of a picture image that names it, drawn for 1, 2 and 3
+    device pixels to the pixel: the browser takes the one of its screen, as it would from an
+    image's srcset."""
+    rules = []
+    for segment in segments:
+        name = f"img/{segment}"
+        rules.append(f'.picture img[data-segment="{segment}"]{{background-image:image-set('
+                     f'url("{name}.png") 1x,url("{name}@2x.png") 2x,url("{name}@3x.png") 3x)}}')
+    return rules
 
 
 def mark_radio_groups(control, parent=None):
@@ -357,12 +389,15 @@ def main(argv):
     for key, value in settings.items():
         replacements.setdefault(key, text(value))
     fill(f"{source_dir}/index.html", replacements, f"{site_dir}/index.html")
+    for width, height in sorted(writer.blanks):
+        with open(f"{site_dir}/{blank_name(width, height)}", "wb") as f:
+            f.write(blank_png(width, height))
     for name in ("site.css", "page.js"):
         fill(f"{source_dir}/{name}", layout, f"{site_dir}/{name}")
     with open(f"{site_dir}/design.css", "w", encoding="utf-8", newline="\n") as f:
         f.write("/* Written by make_page.py from ui/form1.ui: where the design puts each control, and\n"
                 "   the page's colours with the power classes readable on them (4.5:1). */\n")
-        for rule in colour_rules(facts["colours"]):
+        for rule in colour_rules(facts["colours"]) + segment_rules(facts["segments"]):
             f.write(rule + "\n")
         f.write(f"@media {layout['WINDOW_LAYOUT']} {{\n")
         for rule in writer.css:

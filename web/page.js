@@ -49,14 +49,17 @@
     return Array.from(control.tagName === 'SELECT' ? control.options : control.list.options);
   }
 
-  // The file of a ring segment at each device pixel ratio, drawn for it. An image given its
-  // file again would start loading it again: a segment that stays is left alone.
+  // A segment is drawn as its image's background, chosen by the segment the image names
+  // (design.css, at the screen's pixel ratio): one attribute, no image to load or decode.
   function ShowSegment(image, segment) {
-    if (image.dataset.segment === String(segment)) return;
-    const name = 'img/' + segment;
-    image.src = name + '.png';
-    image.srcset = name + '.png 1x, ' + name + '@2x.png 2x, ' + name + '@3x.png 3x';
-    image.dataset.segment = segment;
+    if (image.dataset.segment !== String(segment)) image.dataset.segment = segment;
+  }
+
+  // A result's new text goes into the text node it has, which lays out less than a new node.
+  function ShowText(element, text) {
+    const node = element.firstChild;
+    if (node && node.nodeType === Node.TEXT_NODE && !node.nextSibling) node.data = text;
+    else element.textContent = text;
   }
 
   // A control is greyed as the browser greys it; a caption or result by its colour.
@@ -116,7 +119,7 @@
       label.after(said);
     }
     label.dataset.powerWords = words;
-    said.textContent = words ? `(${words})` : '';
+    ShowText(said, words ? `(${words})` : '');
     const tip = byId(label.id + 'Tip');
     if (tip) tip.remove();
     if (words) label.append(Tip(label.id + 'Tip', words));
@@ -151,7 +154,7 @@
   // Carries out what the C++ returned for a click, in the window's order: results first, then
   // the message of a refusal or an arithmetic error.
   function CarryOut(effects) {
-    for (const [id, text] of Object.entries(effects.texts || {})) byId(id).textContent = text;
+    for (const [id, text] of Object.entries(effects.texts || {})) ShowText(byId(id), text);
     for (const [id, power] of Object.entries(effects.power || {})) byId(id).dataset.power = power;
     for (const [id, words] of Object.entries(effects.powerWords || {})) {
       ShowPowerWords(byId(id), words);
@@ -160,7 +163,7 @@
     for (const [id, enabled] of Object.entries(effects.enabled || {})) Enable(byId(id), enabled);
     for (const [id, shown] of Object.entries(effects.visible || {})) byId(id).hidden = !shown;
     for (const [id, text] of Object.entries(effects.descriptions || {})) {
-      byId(id + 'Rings').textContent = text;
+      ShowText(byId(id + 'Rings'), text);
       byId(id + 'Tip').title = text;
     }
     for (const [id, items] of Object.entries(effects.items || {})) {

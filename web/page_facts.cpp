@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs at build time (under node) and writes what the page takes from the rules it shares with
 // the window, as JSON for make_page.py: the event each handled control reports, each page's
-// default button, and the page's colours with the power colours readable on them.
+// default button, the page's colours with the power colours readable on them, and the id of
+// every picture segment (the page draws each as a background of its own).
 // Usage: node ohmrix_page_facts.js OUT_JSON
 #include <cstdio>
 #include <string>
 
+#include "core/band_colour.h"
 #include "core/page_changes.h"
 #include "core/page_events.h"
 #include "core/text_colours.h"
@@ -48,6 +50,15 @@ std::string Facts() {
     for (const Page page : {Page::Calculator, Page::Decoder, Page::Encoder}) {
         json += separator + Quoted(ControlName(DefaultButton(page)));
         separator = ", ";
+    }
+    json += "],\n  \"segments\": [";
+    separator = "";
+    for (int index = 0; index < kBandColourCount; ++index) {
+        json += separator + std::to_string(RingBitmapIdOf(*BandColourFromIndex(index)));
+        separator = ", ";
+    }
+    for (const RingBitmapId id : {kLeftEndBitmap, kRightEndBitmap, kQuestionMarkBitmap}) {
+        json += ", " + std::to_string(id);
     }
     json += "],\n  \"colours\": {\"light\": " + Scheme(kPageLight) +
             ", \"dark\": " + Scheme(kPageDark) + "}\n}\n";

@@ -132,12 +132,29 @@ export async function ComputesWithPictures(page) {
   if (await ErrorBoxText(page) !== null) throw new Error(await ErrorBoxText(page));
   const result = await Text(page, 'Label16');
   if (result !== '560,0 Ohm') throw new Error(`computed ${result}, expected 560,0 Ohm`);
-  await page.waitForFunction(() => Array.from(document.querySelectorAll('.picture img[src]'))
-    .every((image) => image.complete), null, { timeout: 5000 });
-  const broken = await page.evaluate(() => Array.from(document.querySelectorAll('.picture img'))
-    .filter((image) => image.getAttribute('src') && !(image.complete && image.naturalWidth > 0))
-    .map((image) => image.id));
+  const broken = await BrokenPictures(page);
   if (broken.length) throw new Error(`broken pictures: ${broken.join(', ')}`);
+}
+
+// The picture images that do not show their segment: their background names another one, or
+// the segment's file for the screen's scale (the one the background takes) does not load, or
+// the transparent image they are drawn on is broken.
+export async function BrokenPictures(page) {
+  return page.evaluate(async () => {
+    const scale = Math.min(3, Math.max(1, Math.ceil(devicePixelRatio)));
+    const broken = [];
+    for (const image of document.querySelectorAll('.picture img[data-segment]')) {
+      const segment = image.dataset.segment;
+      const file = `img/${segment}${scale === 1 ? '' : `@${scale}x`}.png`;
+      const loaded = new Image();
+      loaded.src = file;
+      const loads = await loaded.decode().then(() => loaded.naturalWidth > 0, () => false);
+      await image.decode().catch(() => {});
+      if (!getComputedStyle(image).backgroundImage.includes(`/img/${segment}.png`) || !loads ||
+          !(image.complete && image.naturalWidth > 0)) broken.push(image.id);
+    }
+    return broken;
+  });
 }
 
 // Fails on any breach of the content security policy that the page has seen so far.
@@ -180,11 +197,19 @@ export async function ErrorBoxText(page) {
   return open ? page.locator('#ErrorBoxText').textContent() : null;
 }
 
-// Waits until every picture image shows the segment it was given, loaded.
+// Waits until every picture image shows the segment it was given, loaded: for each on the page
+// shown, the segment's file at the screen's scale has been fetched.
 export async function PicturesShown(page) {
-  await page.waitForFunction(() => Array.from(document.querySelectorAll('.picture img[src]'))
-    .every((image) => image.complete && image.naturalWidth > 0 &&
-      image.currentSrc.includes(`/img/${image.dataset.segment}`)));
+  await page.waitForFunction(() => {
+    const scale = Math.min(3, Math.max(1, Math.ceil(devicePixelRatio)));
+    const fetched = performance.getEntriesByType('resource').map((entry) => entry.name);
+    const shown = document.querySelectorAll('.page:not([hidden]) .picture img[data-segment]');
+    return Array.from(shown).every((image) =>
+      fetched.some((name) => name.endsWith(
+        `/img/${image.dataset.segment}${scale === 1 ? '' : `@${scale}x`}.png`)));
+  });
+  const broken = await BrokenPictures(page);
+  if (broken.length) throw new Error(`broken pictures: ${broken.join(', ')}`);
 }
 
 export async function FocusedId(page) {

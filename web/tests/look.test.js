@@ -39,9 +39,14 @@ describe('pictures', () => {
       const expected = [kBand.Gruen, kBand.Blau, kBody, kBand.Braun, kBand.Silber];
       for (const [index, colour] of expected.entries()) {
         const image = page.locator(`#RingImage${index + 1}`);
-        // The segment drawn for this pixel ratio, not an enlarged one.
-        const source = await image.evaluate((img) => img.currentSrc);
-        assert.match(source, scale === 1 ? /\/\d+\.png$/ : new RegExp(`@${scale}x\\.png$`));
+        // The segment drawn for this pixel ratio, not an enlarged one: its file was fetched
+        // at this scale only.
+        const sources = await image.evaluate((img) => performance.getEntriesByType('resource')
+          .map((entry) => entry.name).filter((name) => name.includes(`/img/${img.dataset.segment}`)));
+        assert.ok(sources.length > 0, `ring ${index + 1}: no segment fetched`);
+        for (const source of sources) {
+          assert.match(source, scale === 1 ? /\/\d+\.png$/ : new RegExp(`@${scale}x\\.png$`));
+        }
         const png = DecodePng(await image.screenshot());
         assert.equal(png.width, 21 * scale);
         assert.equal(png.height, 112 * scale);

@@ -7,7 +7,8 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import {
-  Cannot, ComputesWithPictures, KeptForOffline, Launch, Open, site, StartServer, Text,
+  BrokenPictures, Cannot, ComputesWithPictures, KeptForOffline, Launch, Open, site, StartServer,
+  Text,
 } from './harness.js';
 
 let browser;
@@ -36,8 +37,7 @@ describe('offline', () => {
     await page.locator('#CB3').fill('15');
     await page.locator('#Button1').click();
     assert.equal(await Text(page, 'Label16'), '680,0 Ohm'); // blue, grey, brown
-    await page.waitForFunction(() => Array.from(document.querySelectorAll('#Image2Picture img'))
-      .every((image) => image.complete && image.naturalWidth > 0));
+    assert.deepEqual(await BrokenPictures(page), []);
   });
 
   it('works opened from its folder, without a server', async (t) => {
