@@ -283,7 +283,10 @@ def blank_name(width, height):
 
 
 def blank_png(width, height):
-    """A transparent PNG of width x height pixels (8-bit grey with alpha)."""
+    """A transparent PNG (8-bit grey with alpha) for a picture part of width x height CSS
+    pixels, with three pixels to each, as the sharpest segment has: fewer would count as an
+    image too coarse for a screen with more device pixels to the pixel."""
+    width, height = 3 * width, 3 * height
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))

@@ -55,17 +55,26 @@
     if (image.dataset.segment !== String(segment)) image.dataset.segment = segment;
   }
 
-  // A result's new text goes into the text node it has, which lays out less than a new node.
+  // A result's new text goes into the text node it has, which lays out less than a new node
+  // (a power's tip after it stays: ShowPowerWords keeps it).
   function ShowText(element, text) {
     const node = element.firstChild;
-    if (node && node.nodeType === Node.TEXT_NODE && !node.nextSibling) node.data = text;
-    else element.textContent = text;
+    if (node && node.nodeType === Node.TEXT_NODE) {
+      if (node.data !== text) node.data = text;
+    } else {
+      element.textContent = text;
+    }
   }
 
-  // A control is greyed as the browser greys it; a caption or result by its colour.
+  // A control is greyed as the browser greys it; a caption or result by its colour. What
+  // stays as it is is not written again: an attribute set to the value it has still makes the
+  // engine look at the page's style and layout again.
   function Enable(element, enabled) {
-    if (element.matches('input, select, button')) element.disabled = !enabled;
-    else element.classList.toggle('greyed', !enabled);
+    if (element.matches('input, select, button')) {
+      if (element.disabled === enabled) element.disabled = !enabled;
+    } else if (element.classList.contains('greyed') === enabled) {
+      element.classList.toggle('greyed', !enabled);
+    }
   }
 
   const errorBox = byId('ErrorBox');
@@ -108,8 +117,8 @@
   // shown there in the one-column layout, and the power's tooltip in the window's, where the
   // words beside it are hidden but for screen readers, which hear them there once. The tooltip
   // is the title of a tip laid over the power and hidden from screen readers: as the power's
-  // own title they would hear the words again, as its description. A new text of the power
-  // takes its tip away; a normal power gets none back.
+  // own title they would hear the words again, as its description. The tip stays while the
+  // power has words (a new text of the power comes with them) and goes with a normal power.
   function ShowPowerWords(label, words) {
     let said = byId(label.id + 'Load');
     if (!said) {
@@ -118,11 +127,12 @@
       said.className = 'power-words';
       label.after(said);
     }
-    label.dataset.powerWords = words;
+    if (label.dataset.powerWords !== words) label.dataset.powerWords = words;
     ShowText(said, words ? `(${words})` : '');
     const tip = byId(label.id + 'Tip');
-    if (tip) tip.remove();
-    if (words) label.append(Tip(label.id + 'Tip', words));
+    if (!words) tip?.remove();
+    else if (!tip) label.append(Tip(label.id + 'Tip', words));
+    else if (tip.title !== words) tip.title = words;
   }
 
   function Tip(id, words) {
@@ -136,35 +146,46 @@
 
   // What a click computed, said once to a screen reader: every result the page shows, each
   // with its caption ("Empfohlener Widerstand: 560,0 Ohm."). The region is emptied first and
-  // filled a moment later, so that the same result after a second click is said again.
+  // filled a moment later, so that the same result after a second click is said again; both
+  // after the click, whose result is then shown already.
   let announcement = 0;
   function Announce(page) {
     const region = page.querySelector('[role="status"]');
-    region.textContent = '';
     clearTimeout(announcement);
     announcement = setTimeout(() => {
+      region.textContent = '';
+      announcement = setTimeout(Fill, 100);
+    }, 0);
+    const Fill = () => {
       region.textContent = Array.from(page.querySelectorAll('[data-caption]'))
         .filter((result) => !result.closest('[hidden]'))
         .map((result) => `${result.dataset.caption}: ${result.textContent}` +
           `${result.dataset.powerWords ? ', ' + result.dataset.powerWords : ''}.`)
         .join(' ');
-    }, 100);
+    };
   }
 
   // Carries out what the C++ returned for a click, in the window's order: results first, then
   // the message of a refusal or an arithmetic error.
   function CarryOut(effects) {
     for (const [id, text] of Object.entries(effects.texts || {})) ShowText(byId(id), text);
-    for (const [id, power] of Object.entries(effects.power || {})) byId(id).dataset.power = power;
+    for (const [id, power] of Object.entries(effects.power || {})) {
+      const label = byId(id);
+      if (label.dataset.power !== String(power)) label.dataset.power = power;
+    }
     for (const [id, words] of Object.entries(effects.powerWords || {})) {
       ShowPowerWords(byId(id), words);
     }
     for (const [id, segment] of Object.entries(effects.rings || {})) ShowSegment(byId(id), segment);
     for (const [id, enabled] of Object.entries(effects.enabled || {})) Enable(byId(id), enabled);
-    for (const [id, shown] of Object.entries(effects.visible || {})) byId(id).hidden = !shown;
+    for (const [id, shown] of Object.entries(effects.visible || {})) {
+      const element = byId(id);
+      if (element.hidden === shown) element.hidden = !shown;
+    }
     for (const [id, text] of Object.entries(effects.descriptions || {})) {
       ShowText(byId(id + 'Rings'), text);
-      byId(id + 'Tip').title = text;
+      const tip = byId(id + 'Tip');
+      if (tip.title !== text) tip.title = text;
     }
     for (const [id, items] of Object.entries(effects.items || {})) {
       const options = ListOptions(byId(id));
@@ -202,7 +223,8 @@
 
   function Compute(ohmrix, control) {
     const page = control.closest('[role="tabpanel"]');
-    const effects = ohmrix.Click(control.id, ReadControls(page), separator);
+    // A click's changes come as one JSON text (page_glue.cpp).
+    const effects = JSON.parse(ohmrix.Click(control.id, ReadControls(page), separator));
     CarryOut(effects);
     // A refusal speaks through its box; new results through the page's status line.
     if (!effects.message && Object.keys(effects.texts || {}).length) Announce(page);

@@ -2,14 +2,17 @@
 // The web page's door to the window's pages: each click of the page comes here with what the
 // page's controls hold, goes to the same Qt-free page function the window calls
 // (led/calculator_clicks.h, decode/decoder_clicks.h, encode/encoder_clicks.h), and goes back
-// as a plain JavaScript object of changes keyed by the design's control names, which
-// web/page.js carries out. What the window does around its handlers comes from the same
-// Qt-free rules here: the pictures at start and their descriptions (core/pictures.h), the
-// number items of the lists in the browser's decimal separator (core/number_lists.h), and the
-// guard's message for an unexpected failure (core/failure_messages.h).
+// as changes keyed by the design's control names, which web/page.js carries out: a click's as
+// one JSON text, which the page parses at once (handing an object over field by field through
+// the binding costs a click several times as much), the start's as a JavaScript object. What the
+// window does around its handlers comes from the same Qt-free rules here: the pictures at start and
+// their descriptions (core/pictures.h), the number items of the lists in the browser's decimal
+// separator (core/number_lists.h), and the guard's message for an unexpected failure
+// (core/failure_messages.h).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <map>
@@ -113,36 +116,109 @@ std::string Name(Control control) {
     return std::string(ControlName(control));
 }
 
-// The page's changes as a JavaScript object, with the description of every picture whose
-// rings changed. segments: the segment each image shows now, by id.
-val ToJs(const PageChanges& page, const val& segments) {
-    val changes = Changes();
-    for (const auto& change : page.texts) changes["texts"].set(Name(change.label), change.text);
+// A text as a JSON string: the page's texts are UTF-8, which JSON carries as it is.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            quoted += "\\u00";
+            quoted += kHex[(c >> 4) & 0xF];
+            quoted += kHex[c & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+// A click's changes as one JSON object: each kind an object of values by control name,
+// every kind there even when empty, and the message with its focus where there is one.
+class JsonChanges {
+  public:
+    void Set(std::size_t kind, const std::string& id, const std::string& json) {
+        std::string& members = members_[kind];
+        if (!members.empty()) members += ',';
+        members += Quoted(id) + ':' + json;
+    }
+    void SetMessage(const std::string& message) { message_ = Quoted(message); }
+    void SetFocus(const std::string& id) { focus_ = Quoted(id); }
+    std::string Text() const {
+        std::string text = "{";
+        for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+            if (kind > 0) text += ',';
+            text += Quoted(kKinds[kind]) + ":{" + members_[kind] + '}';
+        }
+        if (!message_.empty()) text += ",\"message\":" + message_;
+        if (!focus_.empty()) text += ",\"focus\":" + focus_;
+        return text + '}';
+    }
+
+    static constexpr std::array<const char*, 7> kKinds{"texts",   "power",   "powerWords",  "rings",
+                                                       "enabled", "visible", "descriptions"};
+    enum Kind : std::size_t {
+        kTexts,
+        kPower,
+        kPowerWords,
+        kRings,
+        kEnabled,
+        kVisible,
+        kDescriptions
+    };
+
+  private:
+    std::array<std::string, kKinds.size()> members_;
+    std::string message_;
+    std::string focus_;
+};
+
+// What the guard shows of what escaped a click, as JSON.
+std::string UnexpectedJson(const std::exception_ptr& escaped) {
+    JsonChanges changes;
+    changes.SetMessage(GuardMessage(escaped));
+    return changes.Text();
+}
+
+// The page's changes as JSON, with the description of every picture whose rings changed.
+// segments: the segment each image shows now, by id.
+std::string ToJson(const PageChanges& page, const val& segments) {
+    JsonChanges changes;
+    for (const auto& change : page.texts) {
+        changes.Set(JsonChanges::kTexts, Name(change.label), Quoted(change.text));
+    }
     for (const auto& change : page.powerClasses) {
-        changes["power"].set(Name(change.label), static_cast<int>(change.powerClass));
-        changes["powerWords"].set(Name(change.label),
-                                  std::string(PowerLoadWords(change.powerClass)));
+        changes.Set(JsonChanges::kPower, Name(change.label),
+                    std::to_string(static_cast<int>(change.powerClass)));
+        changes.Set(JsonChanges::kPowerWords, Name(change.label),
+                    Quoted(PowerLoadWords(change.powerClass)));
     }
     std::map<std::string, RingBitmapId, std::less<>> shown;
     for (const auto& change : page.rings) {
-        changes["rings"].set(Name(change.image), change.bitmap);
+        changes.Set(JsonChanges::kRings, Name(change.image), std::to_string(change.bitmap));
         shown[Name(change.image)] = change.bitmap;
     }
     for (const auto& change : page.enabled) {
-        changes["enabled"].set(Name(change.control), change.enabled);
+        changes.Set(JsonChanges::kEnabled, Name(change.control), change.enabled ? "true" : "false");
     }
     for (const auto& change : page.visible) {
-        changes["visible"].set(Name(change.control), change.visible);
+        changes.Set(JsonChanges::kVisible, Name(change.control), change.visible ? "true" : "false");
     }
     if (!page.rings.empty()) {
         for (const PictureImages& picture : kPictures) {
+            // A picture whose rings stay as they are keeps its description; only one that
+            // changed reads what its other rings show (each read is a call into the page).
+            const bool changed =
+                std::any_of(picture.rings.begin(), picture.rings.end(),
+                            [&](Control ring) { return shown.find(Name(ring)) != shown.end(); });
+            if (!changed) continue;
             std::array<RingBitmapId, 5> slots{};
-            bool changed = false;
             for (std::size_t i = 0; i < slots.size(); ++i) {
                 const std::string id = Name(picture.rings[i]);
                 if (const auto found = shown.find(id); found != shown.end()) {
                     slots[i] = found->second;
-                    changed = true;
                 } else {
                     const val now = segments[id];
                     slots[i] = now.isUndefined() ? kPlainBodyBitmap
@@ -150,16 +226,15 @@ val ToJs(const PageChanges& page, const val& segments) {
                                                          kQuestionMarkBitmap, id);
                 }
             }
-            if (changed) {
-                changes["descriptions"].set(Name(picture.leftEnd), RingsDescription(slots));
-            }
+            changes.Set(JsonChanges::kDescriptions, Name(picture.leftEnd),
+                        Quoted(RingsDescription(slots)));
         }
     }
     if (page.message) {
-        changes.set("message", page.message->text);
-        if (page.message->focus) changes.set("focus", Name(*page.message->focus));
+        changes.SetMessage(page.message->text);
+        if (page.message->focus) changes.SetFocus(Name(*page.message->focus));
     }
-    return changes;
+    return changes.Text();
 }
 
 PageChanges RunClick(const std::string& id, const val& controls, char separator) {
@@ -249,16 +324,16 @@ val StartPage(const val& lists, char wanted) {
 
 // A click on the control id (its design name): controls holds what each control of its page
 // holds by id (text, item index or ticked) and the segment each picture image shows;
-// separator is the browser's decimal separator, "," or ".".
-val Click(const val& id, const val& controls, const val& separator) {
+// separator is the browser's decimal separator, "," or ".". Gives the changes as JSON.
+std::string Click(const val& id, const val& controls, const val& separator) {
     // The window's guard: the page functions report arithmetic failures themselves, so what
     // still comes here is a slip of ours, and the page says to it what the window says.
     try {
         const std::string control = String(id, kMaxItemLength, "Steuerelement");
         if (!IsObject(controls)) Refuse(control);
-        return ToJs(RunClick(control, controls, Separator(separator)), controls);
+        return ToJson(RunClick(control, controls, Separator(separator)), controls);
     } catch (...) {
-        return Unexpected(std::current_exception());
+        return UnexpectedJson(std::current_exception());
     }
 }
 

@@ -53,15 +53,18 @@ describe('the page functions refuse what no control holds', () => {
     assert.deepEqual(result.texts, {}, name);
   }
 
+  // A click's changes come as JSON, as the page parses them.
+  const Click = (...args) => JSON.parse(ohmrix.Click(...args));
+
   function AssertOrdinaryClickWorks(name) {
-    const result = ohmrix.Click('Button1', ordinary, ',');
+    const result = Click('Button1', ordinary, ',');
     assert.equal(result.message, undefined, name);
     assert.equal(result.texts.Label2, '500,0 Ohm', name);
   }
 
   for (const [name, args] of hostile) {
     it(`Click: ${name}`, () => {
-      AssertGuarded(ohmrix.Click(...args), name);
+      AssertGuarded(Click(...args), name);
       AssertOrdinaryClickWorks(name);
     });
   }
