@@ -6,12 +6,12 @@
 //            page functions have started and the buttons compute, median of 5 loads
 //   clicks   Button1, Button2 and Button3: from the click to its result laid out, median of
 //            1000 clicks with alternating inputs so that every click changes what is shown
-//            (the typed inputs laid out before the clock starts), against the floor of the
-//            same visible changes on the same page in the same run, median of 1000 too, the
-//            two in turns of 50: each changed text written into its existing text node, each
-//            changed attribute set, each ring switched by one attribute to its segment as a
-//            CSS background decoded beforehand, and the same layout read. Target: each click
-//            at most 1.4 times its floor. The page is cross-origin isolated, where the
+//            (the typed inputs laid out and a frame drawn before the clock starts), against
+//            the floor of the same visible changes on the same page in the same run, median
+//            of 1000 too, the two in turns of 50: each changed text written into its
+//            existing text node, each changed attribute set, each ring switched by one
+//            attribute to its segment as a CSS background decoded beforehand, and the same
+//            layout read. Target: each click at most 1.4 times its floor. The page is cross-origin isolated, where the
 //            engines give finer times.
 //   frames   from a real pointer click (the engine's own input) on each button to the next
 //            frame, against the same for a group's caption that has no listener, median of
@@ -102,13 +102,14 @@ async function Prepare(id) {
     return list;
   });
   // The segments as CSS backgrounds, each at the screen's scale, as a page that drew its rings
-  // so would have them; a sheet of the benchmark's own (adopted: no markup, no inline style).
+  // so would have them; a sheet of the benchmark's own (adopted: no markup, no inline style),
+  // whose background is the one drawn, whatever the page's own style gives the element.
   const segments = new Set(writes.flat().filter(([, kind]) => kind === 'ring').map((w) => w[3]));
   const sheet = new CSSStyleSheet();
   for (const segment of segments) {
     const name = `img/${segment}`;
     sheet.insertRule(`[data-floor="${segment}"]{background-image:image-set(url("${name}.png") 1x,` +
-      ` url("${name}@2x.png") 2x, url("${name}@3x.png") 3x)}`);
+      ` url("${name}@2x.png") 2x, url("${name}@3x.png") 3x) !important}`);
   }
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
   // Each state's segments drawn once, so that they are decoded before the clock runs.
@@ -138,10 +139,13 @@ async function Prepare(id) {
 async function Round({ count, warmUp }) {
   const bench = self.ohmrixBench;
   const byId = (name) => document.getElementById(name);
-  const pause = () => new Promise((resolve) => setTimeout(resolve, 0));
+  // A frame drawn: what came before is laid out and painted, also what an engine lays out
+  // only for its next frame (WebKit a list's new item), which would fall into the click.
+  const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
   for (let i = 0; i < count; ++i) {
     bench.inputs[i % 2]();
     void document.body.offsetHeight; // the typed inputs laid out before the clock starts
+    await frame();
     const before = bench.shown();
     const start = performance.now();
     byId(bench.id).click();
@@ -151,7 +155,6 @@ async function Round({ count, warmUp }) {
     // A click whose result came later would not have been timed.
     if (bench.shown() === before) throw new Error(bench.id + ' showed nothing new at once');
     if (!warmUp) bench.clicks.push(end - start);
-    await pause();
   }
   // The floor's writes, each to its element, the texts to the text node each has now (a
   // click gave it a new one).
@@ -164,7 +167,7 @@ async function Round({ count, warmUp }) {
   }));
   for (let i = 0; i < count; ++i) {
     const writes = resolved[i % 2];
-    void document.body.offsetHeight;
+    await frame();
     const start = performance.now();
     for (const [target, kind, name, value] of writes) {
       if (kind === 'text') target.data = value;
@@ -175,7 +178,6 @@ async function Round({ count, warmUp }) {
     void document.body.offsetHeight; // the same layout read
     const end = performance.now();
     if (!warmUp) bench.floors.push(end - start);
-    await pause();
   }
   for (const element of document.querySelectorAll('[data-floor]')) delete element.dataset.floor;
 }
