@@ -26,10 +26,21 @@
   const separator = DecimalSeparator();
 
   // What each control of a page holds, by id: typed text, a list's item index (-1 for none),
-  // or whether a box is ticked.
+  // or whether a box is ticked; and the segment each picture image shows. As one JSON text,
+  // which crosses into the WebAssembly at once (page_glue.cpp). The controls of a page are
+  // looked up once.
+  const pageControls = new Map();
   function ReadControls(page) {
+    let found = pageControls.get(page);
+    if (!found) {
+      found = {
+        controls: Array.from(page.querySelectorAll('input[id], select[id]')),
+        images: Array.from(page.querySelectorAll('img[data-segment]')),
+      };
+      pageControls.set(page, found);
+    }
     const controls = {};
-    for (const control of page.querySelectorAll('input[id], select[id]')) {
+    for (const control of found.controls) {
       if (control.type === 'checkbox' || control.type === 'radio') {
         controls[control.id] = control.checked;
       } else if (control.tagName === 'SELECT') {
@@ -38,10 +49,8 @@
         controls[control.id] = control.value;
       }
     }
-    for (const image of page.querySelectorAll('img[data-segment]')) {
-      controls[image.id] = Number(image.dataset.segment);
-    }
-    return controls;
+    for (const image of found.images) controls[image.id] = Number(image.dataset.segment);
+    return JSON.stringify(controls);
   }
 
   // The items of a list: a choice's options, or those an editable list offers.
@@ -238,9 +247,14 @@
     if (started) Compute(started, control);
     else ready.then((ohmrix) => Compute(ohmrix, control), () => {});  // a failure is said once
   }
-  // The controls whose events the pages handle carry the event's name.
+  // The controls whose events the pages handle carry the event's name. A button's click has no
+  // default action of its own (its type is "button"); saying so spares WebKit the default
+  // handling of a form's control, which lays the whole page out once more within the click.
   for (const control of document.querySelectorAll('[data-event]')) {
-    control.addEventListener(control.dataset.event, () => Run(control));
+    control.addEventListener(control.dataset.event, (event) => {
+      if (control.type === 'button') event.preventDefault();
+      Run(control);
+    });
   }
 
   // The design shows no item chosen in its lists at start.

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page's door to the window's pages: each click of the page comes here with what the
-// page's controls hold, goes to the same Qt-free page function the window calls
-// (led/calculator_clicks.h, decode/decoder_clicks.h, encode/encoder_clicks.h), and goes back
-// as changes keyed by the design's control names, which web/page.js carries out: a click's as
-// one JSON text, which the page parses at once (handing an object over field by field through
-// the binding costs a click several times as much), the start's as a JavaScript object. What the
-// window does around its handlers comes from the same Qt-free rules here: the pictures at start and
-// their descriptions (core/pictures.h), the number items of the lists in the browser's decimal
-// separator (core/number_lists.h), and the guard's message for an unexpected failure
-// (core/failure_messages.h).
+// page's controls hold (as one JSON text, core/control_values.h), goes to the same Qt-free page
+// function the window calls (led/calculator_clicks.h, decode/decoder_clicks.h,
+// encode/encoder_clicks.h), and goes back as changes keyed by the design's control names, which
+// web/page.js carries out: a click's as one JSON text, which the page parses at once (handing an
+// object over field by field through the binding costs a click several times as much), the start's
+// as a JavaScript object. What the window does around its handlers comes from the same Qt-free
+// rules here: the pictures at start and their descriptions (core/pictures.h), the number items of
+// the lists in the browser's decimal separator (core/number_lists.h), and the guard's message for
+// an unexpected failure (core/failure_messages.h).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -20,8 +20,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/band_colour.h"
+#include "core/control_values.h"
 #include "core/failure_messages.h"
 #include "core/number_lists.h"
 #include "core/page_changes.h"
@@ -52,6 +54,9 @@ val Changes() {
 
 // The most characters a box takes, as in the window, whose boxes take no more.
 constexpr int kMaxTextLength = 32767;
+// The longest JSON text of a page's controls: every box of a page at its longest, each
+// character written as an escape of six, fits many times over; a longer one is not copied in.
+constexpr int kMaxControlsLength = 1 << 21;
 // The most items of a list, and characters of an item, that the page's lists come near.
 constexpr int kMaxListItems = 100;
 constexpr int kMaxItemLength = 100;
@@ -82,21 +87,35 @@ int Whole(const val& value, int lowest, int highest, const std::string& what) {
 }
 
 // A box's text; a control the page did not send holds none.
-std::string Text(const val& controls, const char* id) {
-    const val value = controls[id];
-    return value.isUndefined() ? std::string() : String(value, kMaxTextLength, id);
+std::string Text(const ControlValues& controls, const char* id) {
+    const auto found = controls.find(id);
+    if (found == controls.end()) return {};
+    const auto* text = std::get_if<ControlText>(&found->second);
+    if (!text || text->length > kMaxTextLength) Refuse(id);
+    return text->utf8;
+}
+
+// A whole number of controls by id from lowest to highest; missing if the page did not send it.
+std::optional<int> Number(const ControlValues& controls, const std::string& id, int lowest,
+                          int highest) {
+    const auto found = controls.find(id);
+    if (found == controls.end()) return std::nullopt;
+    const int* number = std::get_if<int>(&found->second);
+    if (!number || *number < lowest || *number > highest) Refuse(id);
+    return *number;
 }
 
 // A list's item index, -1 for none.
-int Index(const val& controls, const char* id) {
-    const val value = controls[id];
-    return value.isUndefined() ? -1 : Whole(value, -1, kMaxListItems, id);
+int Index(const ControlValues& controls, const char* id) {
+    return Number(controls, id, -1, kMaxListItems).value_or(-1);
 }
 
-bool Checked(const val& controls, const char* id) {
-    const val value = controls[id];
-    if (!value.isUndefined() && !value.isTrue() && !value.isFalse()) Refuse(id);
-    return value.isTrue();
+bool Checked(const ControlValues& controls, const char* id) {
+    const auto found = controls.find(id);
+    if (found == controls.end()) return false;
+    const bool* ticked = std::get_if<bool>(&found->second);
+    if (!ticked) Refuse(id);
+    return *ticked;
 }
 
 char Separator(const val& separator) {
@@ -116,25 +135,6 @@ std::string Name(Control control) {
     return std::string(ControlName(control));
 }
 
-// A text as a JSON string: the page's texts are UTF-8, which JSON carries as it is.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char kHex[] = "0123456789abcdef";
-            quoted += "\\u00";
-            quoted += kHex[(c >> 4) & 0xF];
-            quoted += kHex[c & 0xF];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
-}
-
 // A click's changes as one JSON object: each kind an object of values by control name,
 // every kind there even when empty, and the message with its focus where there is one.
 class JsonChanges {
@@ -142,15 +142,15 @@ class JsonChanges {
     void Set(std::size_t kind, const std::string& id, const std::string& json) {
         std::string& members = members_[kind];
         if (!members.empty()) members += ',';
-        members += Quoted(id) + ':' + json;
+        members += JsonString(id) + ':' + json;
     }
-    void SetMessage(const std::string& message) { message_ = Quoted(message); }
-    void SetFocus(const std::string& id) { focus_ = Quoted(id); }
+    void SetMessage(const std::string& message) { message_ = JsonString(message); }
+    void SetFocus(const std::string& id) { focus_ = JsonString(id); }
     std::string Text() const {
         std::string text = "{";
         for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
             if (kind > 0) text += ',';
-            text += Quoted(kKinds[kind]) + ":{" + members_[kind] + '}';
+            text += JsonString(kKinds[kind]) + ":{" + members_[kind] + '}';
         }
         if (!message_.empty()) text += ",\"message\":" + message_;
         if (!focus_.empty()) text += ",\"focus\":" + focus_;
@@ -184,16 +184,16 @@ std::string UnexpectedJson(const std::exception_ptr& escaped) {
 
 // The page's changes as JSON, with the description of every picture whose rings changed.
 // segments: the segment each image shows now, by id.
-std::string ToJson(const PageChanges& page, const val& segments) {
+std::string ToJson(const PageChanges& page, const ControlValues& segments) {
     JsonChanges changes;
     for (const auto& change : page.texts) {
-        changes.Set(JsonChanges::kTexts, Name(change.label), Quoted(change.text));
+        changes.Set(JsonChanges::kTexts, Name(change.label), JsonString(change.text));
     }
     for (const auto& change : page.powerClasses) {
         changes.Set(JsonChanges::kPower, Name(change.label),
                     std::to_string(static_cast<int>(change.powerClass)));
         changes.Set(JsonChanges::kPowerWords, Name(change.label),
-                    Quoted(PowerLoadWords(change.powerClass)));
+                    JsonString(PowerLoadWords(change.powerClass)));
     }
     std::map<std::string, RingBitmapId, std::less<>> shown;
     for (const auto& change : page.rings) {
@@ -209,7 +209,7 @@ std::string ToJson(const PageChanges& page, const val& segments) {
     if (!page.rings.empty()) {
         for (const PictureImages& picture : kPictures) {
             // A picture whose rings stay as they are keeps its description; only one that
-            // changed reads what its other rings show (each read is a call into the page).
+            // changed is described anew, with what its other rings show.
             const bool changed =
                 std::any_of(picture.rings.begin(), picture.rings.end(),
                             [&](Control ring) { return shown.find(Name(ring)) != shown.end(); });
@@ -220,14 +220,13 @@ std::string ToJson(const PageChanges& page, const val& segments) {
                 if (const auto found = shown.find(id); found != shown.end()) {
                     slots[i] = found->second;
                 } else {
-                    const val now = segments[id];
-                    slots[i] = now.isUndefined() ? kPlainBodyBitmap
-                                                 : Whole(now, RingBitmapIdOf(BandColour::Schwarz),
-                                                         kQuestionMarkBitmap, id);
+                    slots[i] = Number(segments, id, RingBitmapIdOf(BandColour::Schwarz),
+                                      kQuestionMarkBitmap)
+                                   .value_or(kPlainBodyBitmap);
                 }
             }
             changes.Set(JsonChanges::kDescriptions, Name(picture.leftEnd),
-                        Quoted(RingsDescription(slots)));
+                        JsonString(RingsDescription(slots)));
         }
     }
     if (page.message) {
@@ -237,7 +236,7 @@ std::string ToJson(const PageChanges& page, const val& segments) {
     return changes.Text();
 }
 
-PageChanges RunClick(const std::string& id, const val& controls, char separator) {
+PageChanges RunClick(const std::string& id, const ControlValues& controls, char separator) {
     const std::optional<Control> control = ControlNamed(id);
     if (control && HandledEventOf(*control)) {
         switch (*control) {
@@ -322,16 +321,18 @@ val StartPage(const val& lists, char wanted) {
 
 }  // namespace
 
-// A click on the control id (its design name): controls holds what each control of its page
-// holds by id (text, item index or ticked) and the segment each picture image shows;
-// separator is the browser's decimal separator, "," or ".". Gives the changes as JSON.
+// A click on the control id (its design name): controls is the JSON text of what each control
+// of its page holds by id (text, item index or ticked) and of the segment each picture image
+// shows; separator is the browser's decimal separator, "," or ".". Gives the changes as JSON.
 std::string Click(const val& id, const val& controls, const val& separator) {
     // The window's guard: the page functions report arithmetic failures themselves, so what
     // still comes here is a slip of ours, and the page says to it what the window says.
     try {
         const std::string control = String(id, kMaxItemLength, "Steuerelement");
-        if (!IsObject(controls)) Refuse(control);
-        return ToJson(RunClick(control, controls, Separator(separator)), controls);
+        const std::optional<ControlValues> values =
+            ReadControlValues(String(controls, kMaxControlsLength, control));
+        if (!values) Refuse(control);
+        return ToJson(RunClick(control, *values, Separator(separator)), *values);
     } catch (...) {
         return UnexpectedJson(std::current_exception());
     }

@@ -18,10 +18,14 @@ const hostile = [
   ['an id that is no text', [42, ordinary, ',']],
   ['an id that no control has', ['Button9', ordinary, ',']],
   ['no controls at all', ['Button1', null, ',']],
-  ['controls that are a text', ['Button1', 'CB1=12', ',']],
+  ['controls that are no JSON', ['Button1', 'CB1=12', ',']],
+  ['controls that are no JSON object', ['Button1', '["12", "2", "20"]', ',']],
+  ['controls cut short', ['Button1', JSON.stringify(ordinary).slice(0, -1), ',']],
+  ['a control twice', ['Button1', '{"CB1":"12","CB1":"12","CB2":"2","CB3":"20"}', ',']],
   ['a number where a text belongs', ['Button1', { ...ordinary, CB1: 12 }, ',']],
   ['a text longer than any box takes', ['Button1', { ...ordinary, CB1: '1'.repeat(40000) }, ',']],
   ['a pasted text of megabytes', ['Button1', { ...ordinary, CB3: '9'.repeat(5_000_000) }, ',']],
+  ['characters beyond 65536 that count twice', ['Button1', { ...ordinary, CB1: '😀'.repeat(16384) }, ',']],
   ['an item index that is no whole number', ['Button3', { Edit1: '47', ComboBox1: 2.5 }, ',']],
   ['an item index that is not a number', ['Button3', { Edit1: '47', ComboBox1: NaN }, ',']],
   ['an item index beyond any list', ['Button3', { Edit1: '47', ComboBox1: 1e9 }, ',']],
@@ -53,8 +57,11 @@ describe('the page functions refuse what no control holds', () => {
     assert.deepEqual(result.texts, {}, name);
   }
 
-  // A click's changes come as JSON, as the page parses them.
-  const Click = (...args) => JSON.parse(ohmrix.Click(...args));
+  // The controls go in as one JSON text, as the page writes them, and a click's changes come
+  // back as JSON, as the page parses them; a text stands for controls the page did not write.
+  const Click = (id, controls, separator) => JSON.parse(ohmrix.Click(id,
+    controls !== null && typeof controls === 'object' ? JSON.stringify(controls) : controls,
+    separator));
 
   function AssertOrdinaryClickWorks(name) {
     const result = Click('Button1', ordinary, ',');
@@ -74,6 +81,16 @@ describe('the page functions refuse what no control holds', () => {
       AssertOrdinaryClickWorks(name);
     });
   }
+
+  // A box takes 32767 characters, counted as the page counts them; a lone half of a character
+  // is read as U+FFFD, which is no number: the page's own refusal, not the guard's.
+  it('Click reads a box at its longest and a pasted half of a character', () => {
+    const longest = Click('Button1', { ...ordinary, CB1: '😀'.repeat(16383) + '1' }, ',');
+    assert.equal(longest.message, 'Eingabe für Eingangsspannung checken !');
+    const half = Click('Button1', { ...ordinary, CB1: '12\uD83D' }, ',');
+    assert.equal(half.message, 'Eingabe für Eingangsspannung checken !');
+    assert.equal(half.focus, 'CB1');
+  });
 
   it('Start with the page\'s own lists rewrites their items for a decimal point', () => {
     const result = ohmrix.Start({ CB1: ['4,5', '12'] }, '.');
