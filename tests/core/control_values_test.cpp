@@ -41,6 +41,9 @@ TEST(ControlValuesTest, ResolvesEscapesAndCountsAsThePage) {
         {R"("\u00e4\u00C4")", "äÄ", 2},
         {"\"äÖ€\"", "äÖ€", 3},
         {R"("\u20ac")", "€", 1},
+        // Each length of UTF-8 at its edges.
+        {R"("\u007f\u0080\u07ff\u0800\uffff")", "\x7f\u0080\u07ff\u0800\uffff", 5},
+        {R"("\ud800\udc00\udbff\udfff")", "\U00010000\U0010FFFF", 4},
         {"\"😀\"", "😀", 2},
         {R"("\ud83d\ude00")", "😀", 2},
         // A lone half of a character, as JSON.stringify escapes it, reads as U+FFFD.
