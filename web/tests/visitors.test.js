@@ -80,14 +80,25 @@ describe('a screen reader', () => {
     async () => {
       const page = await OpenPage();
       await Calculate(page, '12', '2,0', '20');
-      const first = await Heard(page, 'TabSheet1');
+      await Heard(page, 'TabSheet1');
+      const first = await page.locator('#TabSheet1Said').textContent();
+      // What the status line says from here on, each change in turn: the page empties it after
+      // the click and fills it a moment later, which a read at one moment may miss.
+      await page.evaluate(() => {
+        const region = document.getElementById('TabSheet1Said');
+        self.said = [];
+        new MutationObserver(() => self.said.push(region.textContent))
+          .observe(region, { childList: true, characterData: true, subtree: true });
+      });
       await page.locator('#Button1').click();
-      assert.equal(await page.locator('#TabSheet1Said').textContent(), '');
-      assert.equal(await Heard(page, 'TabSheet1'), first);
+      await page.waitForFunction(() => self.said.length >= 2);
+      assert.deepEqual(await page.evaluate(() => self.said), ['', first]);
       await Type(page, 'CB1', 'x');
       await page.locator('#Button1').click();
       await page.keyboard.press('Enter');
-      assert.equal(await Heard(page, 'TabSheet1'), first);
+      // A result would be said within a tenth of a second; nothing is, in three tenths.
+      await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+      assert.deepEqual(await page.evaluate(() => self.said), ['', first]);
       await page.context().close();
     });
 });
