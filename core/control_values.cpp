@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/control_values.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 
 namespace ohmrix {
 
 namespace {
+
+// The characters JSON writes as a backslash and a letter: the letter and the character.
+constexpr std::array<std::pair<char, char>, 5> kShortEscapes{
+    {{'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'}}};
 
 class Reader {
   public:
@@ -91,21 +98,6 @@ class Reader {
                 case '/':
                     Append(text, static_cast<unsigned char>(escape));
                     break;
-                case 'b':
-                    Append(text, '\b');
-                    break;
-                case 'f':
-                    Append(text, '\f');
-                    break;
-                case 'n':
-                    Append(text, '\n');
-                    break;
-                case 'r':
-                    Append(text, '\r');
-                    break;
-                case 't':
-                    Append(text, '\t');
-                    break;
                 case 'u': {
                     std::optional<std::uint32_t> unit = Hex4();
                     if (!unit) return std::nullopt;
@@ -126,8 +118,13 @@ class Reader {
                     Append(text, code);
                     break;
                 }
-                default:
-                    return std::nullopt;
+                default: {
+                    const auto* shortly =
+                        std::find_if(kShortEscapes.begin(), kShortEscapes.end(),
+                                     [&](const auto& pair) { return pair.first == escape; });
+                    if (shortly == kShortEscapes.end()) return std::nullopt;
+                    Append(text, static_cast<unsigned char>(shortly->second));
+                }
             }
         }
     }
@@ -198,24 +195,6 @@ class Reader {
     std::size_t at_ = 0;
 };
 
-// The escapes that JSON.stringify writes short.
-const char* ShortEscape(char c) {
-    switch (c) {
-        case '\b':
-            return "\\b";
-        case '\f':
-            return "\\f";
-        case '\n':
-            return "\\n";
-        case '\r':
-            return "\\r";
-        case '\t':
-            return "\\t";
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 std::optional<ControlValues> ReadControlValues(std::string_view json) {
@@ -228,13 +207,19 @@ std::string JsonString(std::string_view utf8) {
         if (c == '"' || c == '\\') {
             quoted += '\\';
             quoted += c;
-        } else if (const char* shortly = ShortEscape(c)) {
-            quoted += shortly;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char kHex[] = "0123456789abcdef";
-            quoted += "\\u00";
-            quoted += kHex[(c >> 4) & 0xF];
-            quoted += kHex[c & 0xF];
+            // A control character: by its letter where JSON has one, else by its number.
+            const auto* shortly = std::find_if(kShortEscapes.begin(), kShortEscapes.end(),
+                                               [&](const auto& pair) { return pair.second == c; });
+            if (shortly != kShortEscapes.end()) {
+                quoted += '\\';
+                quoted += shortly->first;
+            } else {
+                constexpr char kHex[] = "0123456789abcdef";
+                quoted += "\\u00";
+                quoted += kHex[(c >> 4) & 0xF];
+                quoted += kHex[c & 0xF];
+            }
         } else {
             quoted += c;
         }
