@@ -86,22 +86,31 @@ int Whole(const val& value, int lowest, int highest, const std::string& what) {
     return static_cast<int>(number);
 }
 
+// The value the page sent for the control id, of the kind T; nullptr if it sent none, the
+// refusal of id if it sent another kind.
+template <typename T>
+const T* Sent(const ControlValues& controls, std::string_view id) {
+    const auto found = controls.find(id);
+    if (found == controls.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value) Refuse(std::string(id));
+    return value;
+}
+
 // A box's text; a control the page did not send holds none.
 std::string Text(const ControlValues& controls, const char* id) {
-    const auto found = controls.find(id);
-    if (found == controls.end()) return {};
-    const auto* text = std::get_if<ControlText>(&found->second);
-    if (!text || text->length > kMaxTextLength) Refuse(id);
+    const ControlText* text = Sent<ControlText>(controls, id);
+    if (!text) return {};
+    if (text->length > kMaxTextLength) Refuse(id);
     return text->utf8;
 }
 
 // A whole number of controls by id from lowest to highest; missing if the page did not send it.
 std::optional<int> Number(const ControlValues& controls, const std::string& id, int lowest,
                           int highest) {
-    const auto found = controls.find(id);
-    if (found == controls.end()) return std::nullopt;
-    const int* number = std::get_if<int>(&found->second);
-    if (!number || *number < lowest || *number > highest) Refuse(id);
+    const int* number = Sent<int>(controls, id);
+    if (!number) return std::nullopt;
+    if (*number < lowest || *number > highest) Refuse(id);
     return *number;
 }
 
@@ -111,11 +120,8 @@ int Index(const ControlValues& controls, const char* id) {
 }
 
 bool Checked(const ControlValues& controls, const char* id) {
-    const auto found = controls.find(id);
-    if (found == controls.end()) return false;
-    const bool* ticked = std::get_if<bool>(&found->second);
-    if (!ticked) Refuse(id);
-    return *ticked;
+    const bool* ticked = Sent<bool>(controls, id);
+    return ticked && *ticked;
 }
 
 char Separator(const val& separator) {
